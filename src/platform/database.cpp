@@ -1,0 +1,312 @@
+#include "platform/database.h"
+
+#include "platform/failure.h"
+
+#include <QHash>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace fenro {
+namespace {
+
+constexpr int busy_timeout_ms = 3000;
+constexpr int most_kept_statements = 256;
+
+/// Runs `work`, turning the library's exception into the program's.
+template <class Work>
+decltype(auto) checked(Work work)
+{
+    try {
+        return work();
+    } catch (const SQLite::Exception& error) {
+        throw Failure(QString("database: ") + error.what());
+    }
+}
+
+void bind(SQLite::Statement& statement, int place, const SqlValue& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value.get()))
+        statement.bind(place, *text);
+    else if (const auto* number = std::get_if<std::int64_t>(&value.get()))
+        statement.bind(place, *number);
+    else
+        statement.bind(place);
+}
+
+SqlValues values_of(const SqlFields& fields)
+{
+    SqlValues values;
+    values.reserve(fields.size());
+    for (const SqlField& field : fields)
+        values.push_back(field.value);
+    return values;
+}
+
+QString quoted(const QString& name)
+{
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+QString insertion(const QString& table, const SqlFields& fields)
+{
+    QStringList columns;
+    for (const SqlField& field : fields)
+        columns << quoted(field.column);
+    return "INSERT INTO " + quoted(table) + " (" + columns.join(',') + ") VALUES (?" +
+           QString(",?").repeated(columns.size() - 1) + ')';
+}
+
+/// `column = ?n` for every field but the key.
+QString assignments(const SqlFields& fields)
+{
+    QStringList parts;
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        parts << quoted(fields[i].column) + "=?" + QString::number(i + 1);
+    return parts.join(',');
+}
+
+} // namespace
+
+struct Recordset::Statement : SQLite::Statement {
+    using SQLite::Statement::Statement;
+};
+
+struct Database::Connection {
+    Connection(const QString& path, int flags) : sqlite(path.toStdString(), flags, busy_timeout_ms) {}
+
+    std::shared_ptr<Recordset::Statement> compile(const QString& sql)
+    {
+        // A kept statement that a recordset still holds is in the middle of its rows.
+        if (const auto kept = statements.constFind(sql); kept != statements.cend() && kept->use_count() == 1)
+            return *kept;
+        if (statements.size() >= most_kept_statements)
+            statements.clear();
+        return *statements.insert(sql, std::make_shared<Recordset::Statement>(sqlite, sql.toStdString()));
+    }
+
+    bool in_transaction() const { return sqlite3_get_autocommit(sqlite.getHandle()) == 0; }
+
+    SQLite::Database sqlite;
+    QHash<QString, std::shared_ptr<Recordset::Statement>> statements;
+    int open_transactions = 0;
+};
+
+Recordset::Recordset(std::shared_ptr<Statement> statement) : statement_(std::move(statement)) {}
+
+Recordset::~Recordset()
+{
+    if (statement_)
+        statement_->tryReset();
+}
+
+bool Recordset::next()
+{
+    return !statement_->isDone() && checked([&] { return statement_->executeStep(); });
+}
+
+int Recordset::position_of(const ResultColumn& column) const
+{
+    return column.name.empty() ? column.position : statement_->getColumnIndex(column.name.c_str());
+}
+
+bool Recordset::is_null(const ResultColumn& column) const
+{
+    return checked([&] { return statement_->isColumnNull(position_of(column)); });
+}
+
+std::string_view Recordset::bytes(const ResultColumn& column) const
+{
+    return checked([&] {
+        const SQLite::Column value = statement_->getColumn(position_of(column));
+        const char* text = value.getText();
+        return std::string_view(text, value.getBytes());
+    });
+}
+
+QString Recordset::text(const ResultColumn& column) const
+{
+    const std::string_view utf8 = bytes(column);
+    return QString::fromUtf8(utf8.data(), std::ssize(utf8));
+}
+
+std::optional<QString> Recordset::optional_text(const ResultColumn& column) const
+{
+    return is_null(column) ? std::nullopt : std::optional(text(column));
+}
+
+double Recordset::number(const ResultColumn& column) const
+{
+    const double value = checked([&] { return statement_->getColumn(position_of(column)).getDouble(); });
+    return std::isfinite(value) ? value : 0;
+}
+
+int Recordset::integer(const ResultColumn& column) const
+{
+    return static_cast<int>(std::nearbyint(std::clamp<double>(number(column), INT_MIN, INT_MAX)));
+}
+
+QStringList Recordset::column_names() const
+{
+    QStringList names;
+    for (int i = 0; i < statement_->getColumnCount(); ++i)
+        names << statement_->getColumnName(i);
+    return names;
+}
+
+QStringList Recordset::texts() const
+{
+    QStringList row;
+    for (int i = 0; i < statement_->getColumnCount(); ++i)
+        row << text(i);
+    return row;
+}
+
+SqlFields Recordset::fields() const
+{
+    SqlFields row;
+    for (int i = 0; i < statement_->getColumnCount(); ++i)
+        row.push_back({statement_->getColumnName(i), is_null(i) ? SqlValue(std::nullopt) : SqlValue(bytes(i))});
+    return row;
+}
+
+Database::Database(const QString& path, Access access) : path_(path)
+{
+    const bool trusted = access == Access::ReadWrite;
+    const int flags = trusted ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
+    connection_ = checked([&] { return std::make_unique<Connection>(path, flags | SQLite::OPEN_NOMUTEX); });
+
+    sqlite3* handle = connection_->sqlite.getHandle();
+    // Otherwise a misspelt column in quotes would pass for a text.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    if (trusted) {
+        // The rollback journal leaves everything in the one file, which an operator can back up by copying it.
+        execute_script("PRAGMA synchronous = EXTRA");
+        return;
+    }
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    for (const int feature :
+         {SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_TRUSTED_SCHEMA})
+        sqlite3_db_config(handle, feature, 0, nullptr);
+    sqlite3_drop_modules(handle, nullptr);
+    execute_script("PRAGMA cell_size_check = ON");
+}
+
+Database::~Database() = default;
+
+Recordset Database::query(const QString& sql, const SqlValues& values)
+{
+    // After a full disk SQLite undoes the whole transaction by itself; what follows must not be stored alone.
+    if (connection_->open_transactions > 0 && !connection_->in_transaction())
+        throw Failure("database: the transaction was undone after an earlier failure");
+
+    return checked([&] {
+        const auto statement = connection_->compile(sql);
+        if (statement->getBindParameterCount() != std::ssize(values))
+            throw Failure("database: wrong number of values for " + sql);
+        for (int i = 0; i < std::ssize(values); ++i)
+            bind(*statement, i + 1, values[i]);
+        return Recordset(statement);
+    });
+}
+
+std::optional<QString> Database::value(const QString& sql, const SqlValues& values)
+{
+    Recordset result = query(sql, values);
+    return result.next() ? result.optional_text(0) : std::nullopt;
+}
+
+QStringList Database::column(const QString& sql, const SqlValues& values)
+{
+    QStringList texts;
+    for (Recordset result = query(sql, values); result.next();)
+        texts << result.text(0);
+    return texts;
+}
+
+std::vector<QStringList> Database::rows(const QString& sql, const SqlValues& values)
+{
+    std::vector<QStringList> texts;
+    for (Recordset result = query(sql, values); result.next();)
+        texts.push_back(result.texts());
+    return texts;
+}
+
+bool Database::exists(const QString& sql, const SqlValues& values)
+{
+    return query(sql, values).next();
+}
+
+int Database::execute(const QString& sql, const SqlValues& values)
+{
+    Recordset result = query(sql, values);
+    while (result.next()) {
+    }
+    return connection_->sqlite.getChanges();
+}
+
+void Database::execute_script(const QString& sql)
+{
+    checked([&] { connection_->sqlite.exec(sql.toStdString()); });
+}
+
+void Database::insert(const QString& table, const SqlFields& fields)
+{
+    execute(insertion(table, fields), values_of(fields));
+}
+
+void Database::save(const QString& table, const SqlFields& fields)
+{
+    const QString otherwise = fields.size() > 1 ? "UPDATE SET " + assignments(fields) : "NOTHING";
+    execute(insertion(table, fields) + " ON CONFLICT (" + quoted(fields.front().column) + ") DO " + otherwise,
+            values_of(fields));
+}
+
+bool Database::update(const QString& table, const SqlFields& fields)
+{
+    return execute("UPDATE " + quoted(table) + " SET " + assignments(fields) + " WHERE " +
+                       quoted(fields.front().column) + "=?1",
+                   values_of(fields)) > 0;
+}
+
+bool Database::is_sound()
+{
+    try {
+        return value("PRAGMA integrity_check(1)") == "ok";
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+std::int64_t Database::change_count() const
+{
+    return sqlite3_total_changes64(connection_->sqlite.getHandle());
+}
+
+Transaction::Transaction(Database& database)
+    : database_(database), outermost_(database.connection_->open_transactions == 0)
+{
+    database_.execute(outermost_ ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+    ++database_.connection_->open_transactions;
+}
+
+Transaction::~Transaction()
+{
+    if (committed_)
+        return;
+    --database_.connection_->open_transactions;
+    database_.connection_->sqlite.tryExec(outermost_ ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+}
+
+void Transaction::commit()
+{
+    database_.execute(outermost_ ? "COMMIT" : "RELEASE nested");
+    committed_ = true;
+    --database_.connection_->open_transactions;
+}
+
+} // namespace fenro

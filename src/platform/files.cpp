@@ -1,0 +1,104 @@
+#include "platform/files.h"
+
+#include "platform/failure.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fenro {
+namespace {
+
+Failure file_failure(const QString& path, const QString& reason)
+{
+    return Failure(path + ": " + reason);
+}
+
+/// Waits until the file, or the list of a folder's entries, is on the disk.
+bool flush_to_disk(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool flushed = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return flushed;
+}
+
+QString folder_of(const QString& path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+} // namespace
+
+QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.isOpen() || file.error() != QFile::NoError)
+        throw file_failure(path, file.errorString());
+    return content;
+}
+
+void write_file(const QString& path, const QByteArray& content)
+{
+    make_folder(folder_of(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
+        throw file_failure(path, file.errorString());
+}
+
+void replace_file(const QString& from, const QString& to)
+{
+    if (!flush_to_disk(from) || ::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
+        throw file_failure(to, qt_error_string());
+    flush_to_disk(folder_of(to)); // not every file system can flush a folder
+}
+
+void remove_file(const QString& path)
+{
+    QFile file(path);
+    if (!file.remove() && file.exists())
+        throw file_failure(path, file.errorString());
+}
+
+void make_folder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw file_failure(path, qt_error_string());
+}
+
+QStringList list_files(const QString& folder, const QString& ending)
+{
+    if (folder.isEmpty()) // QDir would take the working folder
+        return {};
+    QStringList paths;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        if (file.fileName().endsWith(ending, Qt::CaseInsensitive))
+            paths << file.absoluteFilePath();
+    return paths;
+}
+
+QString find_file(const QString& folder, const QString& name)
+{
+    for (const QString& path : list_files(folder, name))
+        if (QFileInfo(path).fileName().size() == name.size())
+            return path;
+    return {};
+}
+
+QString unused_path(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString ending = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
+    const QString stem = path.chopped(ending.size());
+    QString candidate = path;
+    for (int number = 2; QFileInfo::exists(candidate); ++number)
+        candidate = stem + QString(" (%1)").arg(number) + ending;
+    return candidate;
+}
+
+} // namespace fenro

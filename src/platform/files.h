@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Every operation here throws a Failure that names the file when it cannot do its work.
+namespace fenro {
+
+QByteArray read_file(const QString& path);
+
+/// Creates or replaces the file in one step: after a crash it holds the old content or the new, never a mixture.
+/// Missing folders are created.
+void write_file(const QString& path, const QByteArray& content);
+
+/// Puts `from` in the place of `to` in one durable step. Both lie on one file system.
+void replace_file(const QString& from, const QString& to);
+
+/// A file that does not exist counts as removed.
+void remove_file(const QString& path);
+
+void make_folder(const QString& path);
+
+/// The full paths of the files in `folder` whose names end in `ending`, whatever the letter case, sorted by name.
+QStringList list_files(const QString& folder, const QString& ending = {});
+
+/// The full path of the file `name` in `folder`, whatever its letter case; empty when there is none.
+QString find_file(const QString& folder, const QString& name);
+
+/// `path` when it is free, else the first free one of "name (2).ending", "name (3).ending", ...
+QString unused_path(const QString& path);
+
+} // namespace fenro

@@ -1,0 +1,23 @@
+#include "platform/text.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// Every test begins in English, whatever the one before it chose.
+class EnglishFirst : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { fenro::install_language(fenro::Language::English); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new EnglishFirst);
+    return RUN_ALL_TESTS();
+}
