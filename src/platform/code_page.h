@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// "ANSI" is CP949, the code page of the recorders and of the files that sites exchange: ASCII in one byte, Hangul and
+// Hanja in two. Fixed-width fields are cut by bytes before they are decoded.
+namespace fenro {
+
+/// A byte that begins no character (half of one at the end of a cut field, for instance) becomes U+FFFD.
+QString from_ansi(QByteArrayView bytes);
+
+/// A character that the code page lacks becomes '?'.
+QByteArray to_ansi(const QString& text);
+
+} // namespace fenro
