@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/text.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+
+namespace fenro {
+
+/// The type of a spreadsheet cell, with the texts that a column of this kind converts.
+enum class CellKind : std::uint8_t {
+    /// Codes, names and whatever was typed: kept letter for letter, "0012" and "=A1" too.
+    Text,
+    /// "12", "-0.50", "1,234.5".
+    Number,
+    /// "2024-03-01" and "24-03-01", also with "/", "." or nothing between the parts.
+    Date,
+    /// A time of day: "08:30", "08:30:15".
+    Time,
+    /// A date, a blank and a time.
+    DateTime,
+    /// Hours and minutes, perhaps seconds, without a limit: "1:5", "125:30", "0:02:15".
+    Duration,
+};
+
+/// What a cell holds. `{}`, the empty text, an empty optional, an invalid date or time and a number that is not finite
+/// all leave the cell empty.
+struct CellValue {
+    CellValue() = default;
+    CellValue(std::nullopt_t) {}
+    CellValue(QString text) : text(std::move(text)) {}
+    CellValue(const char* text) : text(text) {}
+    CellValue(TextId text) : text(text.str()) {}
+    CellValue(std::integral auto number) : CellValue(static_cast<double>(number)) {}
+    CellValue(float number);
+    /// The cell keeps the whole precision; `decimals`, which overrules the column's, is how many it shows.
+    CellValue(double number, std::optional<int> decimals = {});
+    CellValue(QDate date);
+    CellValue(QTime time);
+    CellValue(const QDateTime& moment);
+    /// As in `std::chrono::minutes(65)`.
+    template <class Count, class Unit>
+    CellValue(std::chrono::duration<Count, Unit> duration)
+        : CellValue(CellKind::Duration, std::chrono::duration<double>(duration).count())
+    {
+    }
+    template <class T>
+    CellValue(const std::optional<T>& value) : CellValue(value ? CellValue(*value) : CellValue())
+    {
+    }
+
+    /// The value of that kind which `text` spells, a number with as many decimals as it is written with; else the text
+    /// itself.
+    static CellValue parse(const QString& text, CellKind kind);
+
+    QString text;
+    /// For dates and times, days since 1899-12-30, as spreadsheets count them.
+    double number = 0;
+    CellKind kind = CellKind::Text;
+    std::optional<std::uint8_t> decimals;
+
+private:
+    CellValue(CellKind kind, double seconds);
+};
+
+} // namespace fenro
