@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/drawing/document.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A report's layout is a file resources/layouts/<name>.json that serves all three languages:
+//
+//     {
+//       "title": 711,
+//       "orientation": "landscape",
+//       "header": [{"left": [1062, " : {Start_Date} ~ {End_Date}"], "right": "{Company_Name}"}],
+//       "columns": [
+//         {"heading": 837, "field": "date", "width": 2},
+//         {"heading": 840, "under": 838, "field": "km", "format": "#,##0.0"},
+//         {"heading": 861, "under": 838, "field": "minutes", "format": "h:mm"}
+//       ],
+//       "group": {"by": ["car"], "heading": [632, " : {car}"], "summaries": [{"label": 867, "sum": ["km"]}]},
+//       "summaries": [{"label": [867, " ({Count})"], "sum": ["km", "minutes"]}, {"label": 1284, "average": ["km"]}]
+//     }
+//
+// Only "title", "columns" and each column's "field" are required.
+//
+// wording      Every title, header text, heading and label: a text number, a literal, or a list of them to be joined.
+//              {Name} stands for the report's value of that name. In group headings and summary labels it may also
+//              be a field of the first row covered, or {Count}, the number of rows covered.
+// orientation  "portrait" (the default) or "landscape".
+// header       Lines below the title. They repeat on each page, like the title and the column headings.
+// width        A share of the page's width, 1 by default.
+// under        A heading that spans the neighbouring columns which name it.
+// align        "left", "centre" or "right". The default is right with a format, else centre.
+// format       "0", "0.0", "#,##0.00" and the like, or "h:mm" for minutes. What is no number is shown as it is.
+// group        Neighbouring rows that agree in the fields "by" get a heading row above and summary rows below.
+// summaries    Rows of sums and averages of the unrounded numbers; cells without a number do not count. The label
+//              takes the columns before the first figure.
+namespace fenro {
+
+struct ReportHeaderLine {
+    QString left;
+    QString right;
+};
+
+struct ReportColumn {
+    QString heading;
+    QString under;
+    QString field;
+    QString format;
+    double width = 1;
+    Anchor anchor = anchor::centre;
+};
+
+struct SummaryLayout {
+    QString label;
+    QStringList summed;
+    QStringList averaged;
+};
+
+struct GroupLayout {
+    QStringList by;
+    QString heading;
+    std::vector<SummaryLayout> summaries;
+};
+
+/// A layout with its wordings in the current language.
+struct ReportLayout {
+    QString title;
+    Orientation orientation = Orientation::Portrait;
+    std::vector<ReportHeaderLine> header;
+    std::vector<ReportColumn> columns;
+    std::optional<GroupLayout> group;
+    std::vector<SummaryLayout> summaries;
+};
+
+/// Reads resources/layouts/<name>.json. Throws a Failure when it is missing or malformed.
+ReportLayout load_report_layout(const QString& name);
+ReportLayout parse_report_layout(const QByteArray& json);
+
+} // namespace fenro

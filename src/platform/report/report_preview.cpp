@@ -1,0 +1,154 @@
+#include "platform/report/report_preview.h"
+
+#include "platform/drawing/painting.h"
+#include "platform/drawing/printing.h"
+#include "texts/printing.h"
+#include "texts/standard.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace fenro {
+namespace {
+
+template <class Handler>
+QAction* add_button(QToolBar& bar, const char* name, const QString& caption, const QKeySequence& key, Handler handler)
+{
+    QAction* action = bar.addAction(caption, &bar, handler);
+    action->setShortcut(key);
+    bar.widgetForAction(action)->setObjectName(name);
+    return action;
+}
+
+/// A button that turns to the page `target()`, and is disabled while the page `limit` is shown.
+template <class Target>
+void add_turner(QToolBar& bar, QSpinBox* page, const char* name, TextId caption, QStyle::StandardPixmap icon,
+                const QKeySequence& key, int limit, Target target)
+{
+    QAction* action = add_button(bar, name, caption, key, [=] { page->setValue(target()); });
+    action->setIcon(bar.style()->standardIcon(icon));
+    action->setEnabled(page->value() != limit);
+    QObject::connect(page, &QSpinBox::valueChanged, action, [=](int shown) { action->setEnabled(shown != limit); });
+}
+
+QScrollArea* make_desk(QWidget* sheet)
+{
+    auto* holder = new QWidget;
+    (new QVBoxLayout(holder))->addWidget(sheet, 0, Qt::AlignCenter);
+    auto* desk = new QScrollArea;
+    desk->setBackgroundRole(QPalette::Dark);
+    desk->setWidgetResizable(true);
+    desk->setWidget(holder);
+    return desk;
+}
+
+} // namespace
+
+ReportPreview::ReportPreview(std::unique_ptr<const Document> document, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), document_(std::move(document)), dialogs_(dialogs), page_(new QSpinBox), zoom_(new QComboBox),
+      sheet_(new QLabel)
+{
+    setObjectName("ReportPreview");
+    setWindowTitle(document_->title());
+
+    page_->setObjectName("page");
+    page_->setRange(1, document_->page_count());
+    page_->setSuffix(QString(" / %1").arg(document_->page_count()));
+    page_->setButtonSymbols(QSpinBox::NoButtons);
+    page_->setAlignment(Qt::AlignCenter);
+    page_->setKeyboardTracking(false);
+
+    zoom_->setObjectName("zoom");
+    zoom_->setToolTip(Text::PageZoom);
+    for (const int percent : {50, 75, 100, 125, 150, 200, 300})
+        zoom_->addItem(QString("%1%").arg(percent), percent);
+    zoom_->setCurrentIndex(zoom_->findData(100));
+
+    QScrollArea* desk = make_desk(sheet_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(make_tool_bar());
+    layout->addWidget(desk);
+    setFocusProxy(desk);
+
+    connect(page_, &QSpinBox::valueChanged, this, &ReportPreview::show_page);
+    connect(page_, &QSpinBox::valueChanged, desk, [desk] { desk->verticalScrollBar()->setValue(0); });
+    connect(zoom_, &QComboBox::currentIndexChanged, this, &ReportPreview::show_page);
+    show_page();
+}
+
+bool ReportPreview::event(QEvent* event)
+{
+    // The sheet is rendered for one pixel density, which another screen may not share.
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+        show_page();
+    return QWidget::event(event);
+}
+
+QToolBar* ReportPreview::make_tool_bar()
+{
+    auto* bar = new QToolBar;
+    const int last = page_->maximum();
+    add_turner(*bar, page_, "first_page", Text::FirstPage, QStyle::SP_MediaSkipBackward,
+               QKeySequence::MoveToStartOfDocument, 1, [] { return 1; });
+    add_turner(*bar, page_, "previous_page", Text::PreviousPage, QStyle::SP_MediaSeekBackward,
+               QKeySequence::MoveToPreviousPage, 1, [this] { return page_->value() - 1; });
+    bar->addWidget(page_);
+    add_turner(*bar, page_, "next_page", Text::NextPage, QStyle::SP_MediaSeekForward, QKeySequence::MoveToNextPage,
+               last, [this] { return page_->value() + 1; });
+    add_turner(*bar, page_, "last_page", Text::LastPage, QStyle::SP_MediaSkipForward, QKeySequence::MoveToEndOfDocument,
+               last, [last] { return last; });
+    bar->addSeparator();
+    bar->addWidget(zoom_);
+    bar->addSeparator();
+    add_button(*bar, "print", Text::Print, QKeySequence::Print,
+               [this] { attempt([this] { print_document(*document_, dialogs_); }); });
+    add_button(*bar, "save_pdf", Text::SaveAsPdf, QKeySequence::Save, [this] { save(); });
+    return bar;
+}
+
+void ReportPreview::show_page()
+{
+    if (document_->page_count() == 0)
+        return;
+    const Page page = document_->page(page_->value() - 1);
+    const double pixels_per_point = screen_pixels_per_point * devicePixelRatio() * zoom_->currentData().toInt() / 100;
+    QPixmap sheet((paper_size(page.orientation) * pixels_per_point).toSize());
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    paint(page, painter, pixels_per_point);
+    painter.end();
+    sheet.setDevicePixelRatio(devicePixelRatio());
+    sheet_->setPixmap(sheet);
+}
+
+void ReportPreview::save()
+{
+    const QString path = dialogs_.choose_new_file({Text::SaveAsPdf, proposed_pdf_path(*document_), "PDF (*.pdf)"});
+    if (!path.isEmpty())
+        attempt([&] { save_pdf(*document_, path); });
+}
+
+void ReportPreview::attempt(const std::function<void()>& output)
+{
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const QScopeGuard restore(QApplication::restoreOverrideCursor);
+        output();
+    } catch (const std::exception& failure) {
+        qWarning("%s", failure.what());
+        dialogs_.alarm(Text::PrintoutFailed.str() + '\n' + failure.what());
+    }
+}
+
+} // namespace fenro

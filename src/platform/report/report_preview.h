@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/drawing/document.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QToolBar;
+
+namespace fenro {
+
+/// Shows a document page by page, with zoom, printing and saving as PDF. It tells the user when output fails.
+/// Its buttons are named "first_page", "previous_page", "next_page", "last_page", "print" and "save_pdf", its boxes
+/// "page" and "zoom".
+class ReportPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    ReportPreview(std::unique_ptr<const Document> document, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    const Document& document() const { return *document_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QToolBar* make_tool_bar();
+    void show_page();
+    void save();
+    void attempt(const std::function<void()>& output);
+
+    std::unique_ptr<const Document> document_;
+    Dialogs& dialogs_;
+    QSpinBox* page_;
+    QComboBox* zoom_;
+    QLabel* sheet_;
+};
+
+} // namespace fenro
