@@ -1,4 +1,5 @@
 #include "platform/text.h"
+#include "platform/widgets/theme.h"
 
 #include <QApplication>
 
@@ -8,7 +9,11 @@ namespace {
 
 /// Every test begins in English, whatever the one before it chose.
 class EnglishFirst : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { fenro::install_language(fenro::Language::English); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        fenro::install_language(fenro::Language::English);
+        fenro::apply_theme(*qApp);
+    }
 };
 
 } // namespace

@@ -1,0 +1,166 @@
+#include "platform/widgets/date_boxes.h"
+
+#include "platform/widgets/icons.h"
+#include "platform/widgets/theme.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidgetAction>
+
+#include <algorithm>
+#include <utility>
+
+namespace fenro {
+namespace {
+
+constexpr int calendar_button_width = 4; // characters
+
+QString input_mask(const QString& format)
+{
+    QString mask;
+    for (const QChar letter : format)
+        mask += QStringView(u"yMdHhms").contains(letter) ? QString("9") : QString('\\') + letter;
+    return mask + ";_";
+}
+
+template <class Value>
+std::optional<Value> if_valid(Value value)
+{
+    return value.isValid() ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+DigitsBox::DigitsBox(const QString& name, const QString& format) : LineBox(name, 0)
+{
+    set_format(format);
+    connect(this, &QLineEdit::textChanged, this, &DigitsBox::review);
+}
+
+void DigitsBox::set_format(const QString& format)
+{
+    clear();
+    format_ = format;
+    setInputMask(input_mask(format));
+    set_width(format.size() + (format.contains('y') || format.contains('d') ? calendar_button_width : 0));
+}
+
+bool DigitsBox::is_blank() const
+{
+    return std::ranges::none_of(text(), [](QChar letter) { return letter.isDigit(); });
+}
+
+void DigitsBox::focusInEvent(QFocusEvent* event)
+{
+    LineBox::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        selectAll();
+}
+
+void DigitsBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    LineBox::mouseReleaseEvent(event);
+    if (is_blank())
+        setCursorPosition(0);
+}
+
+void DigitsBox::review()
+{
+    const bool readable = has_value();
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::Text,
+                         readable || is_blank() ? QPalette().color(group, QPalette::Text) : Colour::wrong);
+    setPalette(colours);
+
+    const QString value = readable ? text() : QString();
+    if (std::exchange(reported_, value) != value)
+        emit changed();
+}
+
+DateBox::DateBox(const QString& name) : DigitsBox(name, "yyyy-MM-dd")
+{
+    connect(addAction(icon(Icon::Calendar), TrailingPosition), &QAction::triggered, this, &DateBox::open_calendar);
+}
+
+std::optional<QDate> DateBox::date() const
+{
+    QString typed = displayText();
+    QString pattern = format();
+    if (const auto year = pattern.indexOf("yy"); year >= 0 && !pattern.contains("yyyy")) {
+        typed.insert(year, "20");
+        pattern.insert(year, "yy");
+    }
+    return if_valid(QDate::fromString(typed, pattern));
+}
+
+void DateBox::set_date(std::optional<QDate> date)
+{
+    setText(date.value_or(QDate()).toString(format()));
+}
+
+QString DateBox::ymd8() const
+{
+    return date().value_or(QDate()).toString("yyyyMMdd");
+}
+
+QString DateBox::ymd6() const
+{
+    return ymd8().right(6);
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F4 || event->keyCombination() == (Qt::ALT | Qt::Key_Down))
+        open_calendar();
+    else
+        DigitsBox::keyPressEvent(event);
+}
+
+void DateBox::open_calendar()
+{
+    if (isReadOnly())
+        return;
+    auto* calendar = new QCalendarWidget;
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setSelectedDate(date().value_or(QDate::currentDate()));
+
+    auto* popup = new QMenu(this);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    auto* holder = new QWidgetAction(popup);
+    holder->setDefaultWidget(calendar);
+    popup->addAction(holder);
+
+    for (const auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        connect(calendar, picked, this, [this, popup](QDate day) {
+            popup->close();
+            set_date(day);
+        });
+    popup->popup(mapToGlobal(rect().bottomLeft()));
+    calendar->setFocus();
+}
+
+TimeBox::TimeBox(const QString& name) : DigitsBox(name, "HH:mm") {}
+
+std::optional<QTime> TimeBox::time() const
+{
+    return if_valid(QTime::fromString(displayText(), format()));
+}
+
+void TimeBox::set_time(std::optional<QTime> time)
+{
+    setText(time.value_or(QTime()).toString(format()));
+}
+
+QString TimeBox::hhmm() const
+{
+    return hhmmss().left(4);
+}
+
+QString TimeBox::hhmmss() const
+{
+    return time().value_or(QTime()).toString("HHmmss");
+}
+
+} // namespace fenro

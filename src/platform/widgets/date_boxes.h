@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/widgets/boxes.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <optional>
+
+namespace fenro {
+
+/// What the date and time boxes share. They are typed as plain digits and supply the separators themselves. They start
+/// empty, and `clear` empties them. Digits that make no date or time are shown in red and read as empty.
+class DigitsBox : public LineBox {
+    Q_OBJECT
+
+public:
+    /// Made of yyyy, yy (20yy), MM, dd, or of HH, mm, ss, and separators. Empties the box.
+    void set_format(const QString& format);
+
+    /// Holds no digit at all, as opposed to digits that cannot be read.
+    bool is_blank() const;
+
+signals:
+    /// The value is another one, or became or ceased to be empty, whether by the user's doing or the program's.
+    void changed();
+
+protected:
+    DigitsBox(const QString& name, const QString& format);
+
+    const QString& format() const { return format_; }
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    virtual bool has_value() const = 0;
+    void review();
+
+    QString format_;
+    QString reported_;
+};
+
+/// A date, shown as yyyy-MM-dd at first. Its button, F4 and Alt+Down open a calendar.
+class DateBox : public DigitsBox {
+    Q_OBJECT
+
+public:
+    explicit DateBox(const QString& name);
+
+    std::optional<QDate> date() const;
+    /// No date, or an invalid one, empties the box.
+    void set_date(std::optional<QDate> date);
+
+    QString ymd8() const; ///< "20250306", or the empty text
+    QString ymd6() const; ///< "250306", or the empty text
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool has_value() const override { return date().has_value(); }
+    void open_calendar();
+};
+
+/// A time of day, shown as HH:mm at first.
+class TimeBox : public DigitsBox {
+    Q_OBJECT
+
+public:
+    explicit TimeBox(const QString& name);
+
+    std::optional<QTime> time() const;
+    /// No time, or an invalid one, empties the box.
+    void set_time(std::optional<QTime> time);
+
+    QString hhmm() const;   ///< "0905", or the empty text
+    QString hhmmss() const; ///< "090500", or the empty text
+
+private:
+    bool has_value() const override { return time().has_value(); }
+};
+
+} // namespace fenro
