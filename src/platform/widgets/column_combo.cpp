@@ -98,7 +98,6 @@ void ColumnCombo::showPopup()
     }
     list_->header()->setStretchLastSection(true);
     list_->setMinimumWidth(width);
-    list_->header()->resize(width, list_->header()->sizeHint().height()); // counted into the height of the list
     QComboBox::showPopup();
 }
 

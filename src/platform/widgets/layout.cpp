@@ -97,7 +97,6 @@ QGridLayout* form(const std::vector<FormField>& fields, int columns)
 {
     auto* grid = new QGridLayout;
     grid->setAlignment(Qt::AlignTop);
-    grid->setHorizontalSpacing(10);
     for (int number = 0; const FormField& field : fields) {
         add(*grid, field, number / columns, number % columns * 2);
         ++number;
