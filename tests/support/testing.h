@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +20,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text << '"';
 }
+
+namespace fenro {
+
+inline void PrintTo(const TextId& text, std::ostream* out)
+{
+    *out << '"' << text.str() << '"';
+}
+
+} // namespace fenro

@@ -1,0 +1,42 @@
+#include "harness/bench_program.h"
+
+#include "platform/files.h"
+#include "tripdb/schema.h"
+
+#include <QStandardPaths>
+
+#include <filesystem>
+
+namespace fenro {
+namespace {
+
+QString cached_database(const sample::Fleet& fleet)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/fenro-bench";
+    const QString path =
+        cache + QString("/%1x%2-%3.mdb").arg(fleet.cars).arg(fleet.days).arg(fleet.last_day.toString(Qt::ISODate));
+    if (!QFile::exists(path)) {
+        make_folder(cache);
+        const QTemporaryDir work(cache + "/work");
+        const ProgramFolder folder(work.path());
+        sample::create_fleet_folder(folder, fleet);
+        replace_file(folder.database_file(), path);
+    }
+    return path;
+}
+
+Program start_in(const ProgramFolder& folder, const sample::Fleet& fleet, Dialogs& dialogs)
+{
+    folder.complete();
+    create_period_database(folder.export_template());
+    const QString copy = folder.path("db/copy");
+    std::filesystem::copy_file(cached_database(fleet).toStdString(), copy.toStdString());
+    replace_file(copy, folder.database_file()); // flushed now, and not by the first commit that is measured
+    return Program(folder, open_trip_database(folder.database_file()), dialogs);
+}
+
+} // namespace
+
+BenchProgram::BenchProgram(const sample::Fleet& fleet) : app(start_in(ProgramFolder(scratch.path()), fleet, dialogs)) {}
+
+} // namespace fenro

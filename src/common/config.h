@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+namespace fenro {
+
+class Database;
+
+/// The rules that a day is scored by.
+struct Criteria {
+    int standard_marks = 0;
+    /// Deductions are scaled to a day of this length; 0 makes every mark 0.
+    int standard_distance_km = 0;
+    /// The limit of the cars that have none of their own.
+    int standard_speed = 0;
+    int per_sudden_acceleration = 0;
+    int per_sudden_braking = 0;
+    int per_long_over_speed = 0;
+    int per_over_speed_minute = 0;
+    /// The bottom of the mark axis in the graphs.
+    int lowest_graph_mark = 0;
+};
+
+/// The settings row of S_D14, the company code of FENRO.INI and the evaluation criteria in force.
+struct Cls_Config {
+    /// Eight digits; all zeros when none is registered.
+    QString S_CompanyCode = "00000000";
+
+    /// The firm's name.
+    QString U_Name;
+    QString login_name;
+    /// Empty until an account is set up.
+    QString login_password_hash;
+    /// The folder of the raw day archive as it was set; see Program::pack_folder.
+    QString U_PackDir;
+    /// The port of the card-type pack reader, such as "&H2E0".
+    QString U_Port;
+
+    // The file-transfer server.
+    QString S_IP = "0.0.0.0";
+    QString S_Port = "21";
+    QString S_User;
+    /// Encrypted; see Program::transfer_password.
+    QString S_Password;
+
+    /// An engine-speed sensor is fitted.
+    bool C_RPM = false;
+    /// The daily report shows the maintenance.
+    bool C_Oil = false;
+    /// A day's over-speed minutes and mark are computed anew whenever it is loaded.
+    bool C_VAL = false;
+
+    int Graph_Max_Speed = 180;
+    /// This and the next hold their setting also while C_RPM is off.
+    int Graph_Max_Rpm = 3000;
+    int Rpm_Line_Count_X10 = 40;
+    /// The stopped minutes that separate driving from non-driving.
+    int NonDrive_Minutes = 10;
+
+    // D_F1..D_F15 of the newest row of S_D10; `criteria` gives them their meaning. B_Val4 is always the standard
+    // speed: a car's own limit is never put here.
+    QString B_Val1;
+    int B_Val2 = 0, B_Val3 = 0, B_Val4 = 0, B_Val5 = 0, B_Val6 = 0, B_Val7 = 0, B_Val8 = 0;
+    int B_Val9 = 0, B_Val10 = 0, B_Val11 = 0, B_Val12 = 0, B_Val13 = 0, B_Val14 = 0, B_Val15 = 0;
+
+    Criteria criteria() const;
+
+    /// Puts the row with the greatest date in force; an empty table changes nothing.
+    void load_criteria(Database& database);
+    /// A field without a value keeps its default.
+    void load_settings(Database& database);
+    /// Writes the settings row.
+    void DB_Edit(Database& database) const;
+};
+
+} // namespace fenro

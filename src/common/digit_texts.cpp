@@ -1,0 +1,95 @@
+#include "common/digit_texts.h"
+
+#include "common/numbers.h"
+
+namespace fenro {
+
+QString Pad_Two(const QString& text)
+{
+    return text.size() == 1 ? '0' + text : text;
+}
+
+QString Pad_Four(const QString& text)
+{
+    return text.size() > 4 ? QString() : text.rightJustified(4, '0');
+}
+
+QString zero_filled(qint64 number, int width)
+{
+    return QString::asprintf("%0*lld", width, number);
+}
+
+QString Date_To_YMD8(const QString& date)
+{
+    if (date.size() == 6)
+        return "20" + date;
+    return date.size() == 8 ? date : QString();
+}
+
+QString Date_To_Dash(const QString& date)
+{
+    QString text = Date_To_YMD8(date);
+    return text.isEmpty() ? text : text.insert(6, '-').insert(4, '-');
+}
+
+QString Stamp_To_Dash(const QString& stamp)
+{
+    return Date_To_Dash(stamp.size() == 10 ? stamp.left(6) : stamp);
+}
+
+QString Date_To_MD(const QString& date)
+{
+    const bool known_length = date.size() == 4 || date.size() == 6 || date.size() == 8;
+    return known_length && is_digits(date) ? date.right(4).insert(2, '/') : QString();
+}
+
+QString Time_To_HM(const QString& time)
+{
+    return time.size() == 4 && is_digits(time) ? QString(time).insert(2, ':') : QString();
+}
+
+QString Time_To_HMS(const QString& time)
+{
+    return time.size() == 6 && is_digits(time) ? QString(time).insert(4, ':').insert(2, ':') : QString();
+}
+
+QString Minute_To_HM(int minute)
+{
+    return zero_filled(minute / 60 % 24, 2) + ':' + zero_filled(minute % 60, 2);
+}
+
+int minute_of_day(const QString& time)
+{
+    const QString digits = QString(time).remove(':');
+    return integer_of(digits.left(2)) * 60 + integer_of(digits.mid(2, 2));
+}
+
+QDate Text_To_Date(const QString& date)
+{
+    const QString text = Date_To_YMD8(date);
+    return is_digits(text) ? QDate(text.left(4).toInt(), text.mid(4, 2).toInt(), text.right(2).toInt()) : QDate();
+}
+
+QTime Text_To_Time(const QString& time)
+{
+    if ((time.size() != 4 && time.size() != 6) || !is_digits(time))
+        return {};
+    return {time.left(2).toInt(), time.mid(2, 2).toInt(), time.mid(4).toInt()};
+}
+
+QString ymd6(QDate date)
+{
+    return ymd8(date).right(6);
+}
+
+QString ymd8(QDate date)
+{
+    return date.isValid() ? zero_filled(date.year() * 10000LL + date.month() * 100 + date.day(), 8) : QString();
+}
+
+QString File_Name_Only(const QString& path)
+{
+    return path.mid(std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+}
+
+} // namespace fenro

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Dates and times are kept as digit texts: YYMMDD in the century 20, YYYYMMDD, hhmm, hhmmss. A formatter that is
+// given a text of another shape returns the empty text.
+namespace fenro {
+
+/// A text of one character gets a leading "0"; any other stays as it is.
+QString Pad_Two(const QString& text);
+/// Filled with leading "0" to four characters; a longer text gives the empty text.
+QString Pad_Four(const QString& text);
+/// The number with leading "0" up to `width` digits.
+QString zero_filled(qint64 number, int width);
+
+/// YYMMDD or YYYYMMDD as YYYYMMDD.
+QString Date_To_YMD8(const QString& date);
+/// YYMMDD or YYYYMMDD as YYYY-MM-DD.
+QString Date_To_Dash(const QString& date);
+/// The same, and also the date of a stamp YYMMDDhhmm.
+QString Stamp_To_Dash(const QString& stamp);
+/// MMDD, YYMMDD or YYYYMMDD as MM/DD.
+QString Date_To_MD(const QString& date);
+
+/// hhmm as hh:mm.
+QString Time_To_HM(const QString& time);
+/// hhmmss as hh:mm:ss.
+QString Time_To_HMS(const QString& time);
+/// The clock time hh:mm that many minutes after midnight; 1440 is 00:00 again.
+QString Minute_To_HM(int minute);
+/// The minutes after midnight of hhmm or hh:mm; what is missing counts as 0.
+int minute_of_day(const QString& time);
+
+/// YYMMDD or YYYYMMDD as a date, which is invalid for any other text and for a day that does not exist.
+QDate Text_To_Date(const QString& date);
+/// hhmm or hhmmss as a time, invalid for any other text.
+QTime Text_To_Time(const QString& time);
+/// YYMMDD.
+QString ymd6(QDate date);
+/// YYYYMMDD.
+QString ymd8(QDate date);
+
+/// What follows the last separator of a path.
+QString File_Name_Only(const QString& path);
+
+} // namespace fenro

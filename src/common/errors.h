@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <source_location>
+
+namespace fenro {
+
+/// The location of a failure in an operation that has no number of its own.
+inline constexpr int unnumbered_location = 1000;
+
+/// The error reporter. It shows nothing, and logs "error 1089 in Cls_DB - DB_RSet_D_D: description".
+void Error_Location(int location, const QString& description,
+                    std::source_location caller = std::source_location::current());
+
+/// Runs `work`. When it fails, the failure is reported under `location` and the result is false.
+template <class Work>
+bool trap(int location, Work&& work, std::source_location caller = std::source_location::current())
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& failure) {
+        Error_Location(location, failure.what(), caller);
+        return false;
+    }
+}
+
+} // namespace fenro

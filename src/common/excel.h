@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/program.h"
+#include "platform/workbook.h"
+
+namespace fenro {
+
+/// Saves the workbook in report/ under a name that overwrites nothing, and hands it to the desktop. The user is told
+/// where it lies when nothing opens it, and why when it cannot be written; then the result is false.
+bool Excel_Open(Program& app, const Workbook& workbook);
+
+} // namespace fenro

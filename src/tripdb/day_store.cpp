@@ -1,0 +1,203 @@
+#include "tripdb/day_store.h"
+
+#include "common/numbers.h"
+#include "tripdb/fleet.h"
+#include "tripdb/samples.h"
+#include "tripdb/schema.h"
+
+namespace fenro {
+namespace {
+
+using R = DayRecord;
+
+struct StoredText {
+    const char* column;
+    QString DayRecord::*member;
+};
+
+struct DayTable {
+    const char* name;
+    std::vector<StoredText> texts;
+};
+
+const DayTable summary_table = {"D_D1",
+                                {{"D_F2", &R::CarCode},
+                                 {"D_F3", &R::DriveCode},
+                                 {"D_F4", &R::StartDay},
+                                 {"D_F5", &R::StartTime},
+                                 {"D_F6", &R::EndDay},
+                                 {"D_F7", &R::EndTime},
+                                 {"D_F8", &R::Distance},
+                                 {"D_F9", &R::Engin},
+                                 {"D_F10", &R::Acceleration},
+                                 {"D_F11", &R::Brack},
+                                 {"D_F12", &R::LKEngin},
+                                 {"D_F13", &R::engine_running_time},
+                                 {"D_F14", &R::UnderDrive},
+                                 {"D_F18", &R::over_revving_count},
+                                 {"D_F24", &R::SysSerialNumber},
+                                 {"D_F25", &R::SysMachineNum},
+                                 {"D_F26", &R::StartSec},
+                                 {"D_F27", &R::EndSec},
+                                 {"D_F28", &R::day_shift_driver},
+                                 {"D_F29", &R::night_shift_driver}}};
+const DayTable event_table = {"D_D2",
+                              {{"D_F2", &R::braking_records},
+                               {"D_F3", &R::Brack_Buffer_Data},
+                               {"D_F4", &R::Brack_Time_Data},
+                               {"D_F5", &R::acceleration_records}}};
+const DayTable speed_table = {"D_D3",
+                              {{"D_F2", &R::long_over_speed_slots},
+                               {"D_F3", &R::under_drive_data},
+                               {"D_F4", &R::speed_bands},
+                               {"D_F5", &R::Sec_Data}}};
+const DayTable distance_table = {"D_D7", {{"D_F2", &R::Sec_Distance_Data}}};
+const DayTable engine_speed_table = {"D_D8", {{"D_F2", &R::Sec_RPM_Data}}};
+
+void save_row(Database& database, const DayTable& table, const DayRecord& day, SqlFields fields = {})
+{
+    for (const StoredText& text : table.texts)
+        if (!(day.*text.member).isEmpty())
+            fields.push_back({text.column, day.*text.member});
+    if (fields.empty())
+        return;
+    fields.insert(fields.begin(), {"D_F1", day.key().text()});
+    database.save(table.name, fields);
+}
+
+Recordset select_row(Database& database, const DayTable& table, const DayKey& key)
+{
+    return database.query(QString("SELECT * FROM %1 WHERE D_F1 = ?").arg(table.name), {key.text()});
+}
+
+void read_texts(const Recordset& row, const DayTable& table, DayRecord& day)
+{
+    for (const StoredText& text : table.texts)
+        day.*text.member = row.text(text.column);
+}
+
+/// What an earlier save of this day has booked on its car, in 0.1 km. Only pack days book, and only they have a
+/// start second.
+qint64 booked_distance(Database& database, const DayKey& key)
+{
+    return integer_of(
+        database.value("SELECT D_F8 FROM D_D1 WHERE D_F1 = ? AND trim(D_F26) <> ''", {key.text()}).value_or(""));
+}
+
+/// Raises the car's total and lowers its countdowns, which are in km.
+void book_distance(Database& database, const QString& car, qint64 tenths_km)
+{
+    database.execute("UPDATE S_D1 SET D_F24 = max(0, CAST(coalesce(D_F24, 0) AS INTEGER) + ?) WHERE D_F1 = ?",
+                     {tenths_km, car});
+
+    for (const QStringList& row : database.rows("SELECT * FROM S_D13 WHERE D_F1 = ?", {car})) {
+        SqlFields countdown = {{"D_F1", car}};
+        for (int i = 1; i < row.size(); ++i)
+            countdown.push_back({field(i + 1), number_text(number_of(row[i]) - tenths_km / 10.0)});
+        database.update("S_D13", countdown);
+    }
+}
+
+} // namespace
+
+void save_pack_day(Database& database, const DayRecord& day, const Cls_Inspection& intervals, const Criteria& criteria)
+{
+    Transaction transaction(database);
+    register_pack_car(database, day.CarCode, intervals);
+    register_driver(database, day.DriveCode);
+    DB_Save_D_D1(database, day, criteria);
+    DB_Save_D_D2(database, day);
+    DB_Save_D_D3(database, day);
+    DB_Save_D_D5(database, day);
+    DB_Save_D_D6(database, day);
+    transaction.commit();
+}
+
+void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& criteria)
+{
+    DayRecord summary = day;
+    if (summary.StartSec.isEmpty())
+        summary.StartSec = "00";
+    if (summary.EndSec.isEmpty())
+        summary.EndSec = "59";
+    const int minutes = over_speed_minutes(day.Sec_Data, speed_limit(database, day.CarCode, criteria));
+    const int mark = evaluation_mark(day.figures(minutes), criteria);
+
+    Transaction transaction(database);
+    book_distance(database, day.CarCode, integer_of(day.Distance) - booked_distance(database, day.key()));
+    save_row(database, summary_table, summary, {{"D_F15", minutes}, {"D_F16", mark_text(mark)}});
+    database.save("S_D16", {{"D_F1", day.StartDay.left(4)}, {"D_F2", 1}});
+    transaction.commit();
+}
+
+void DB_Save_D_D2(Database& database, const DayRecord& day)
+{
+    save_row(database, event_table, day);
+}
+
+void DB_Save_D_D3(Database& database, const DayRecord& day)
+{
+    save_row(database, speed_table, day);
+}
+
+void DB_Save_D_D5(Database& database, const DayRecord& day)
+{
+    save_row(database, distance_table, day);
+}
+
+void DB_Save_D_D6(Database& database, const DayRecord& day)
+{
+    save_row(database, engine_speed_table, day);
+}
+
+void DB_Save_SYSTEM(Database& database, const PackSystem& pack)
+{
+    database.save("S_D3", {{"D_F1", pack.SysSerialNumber},
+                           {"D_F2", pack.SysCarCode},
+                           {"D_F3", pack.SysDriveCode},
+                           {"D_F4", pack.SysPackInsert},
+                           {"D_F5", pack.SysPackLastWrite},
+                           {"D_F6", pack.SysDBWriteDate},
+                           {"D_F7", pack.SysTotalDistance},
+                           {"D_F8", pack.SysTotalEngin}});
+}
+
+void save_second_record(Database& database, const SecondRecord& record)
+{
+    database.save("D_S1", {{"D_F1", record.CarCode + record.DriveCode + record.Sec_EndDay + record.Sec_EndTime},
+                           {"D_F2", record.Sec_EndTime},
+                           {"D_F3", record.Sec_Sec_Data}});
+}
+
+DayRecord load_day(Database& database, const DayKey& key, const Cls_Config& config)
+{
+    DayRecord day;
+    if (Recordset row = select_row(database, summary_table, key); row.next()) {
+        read_texts(row, summary_table, day);
+        day.OverSpeed_Count = row.integer("D_F15");
+        day.Average_Value = row.number("D_F16");
+    }
+    for (const DayTable* table : {&event_table, &speed_table, &distance_table, &engine_speed_table})
+        if (Recordset row = select_row(database, *table, key); row.next())
+            read_texts(row, *table, day);
+
+    day.Sec_Distance_Data = pack_form_distances(day.Sec_Distance_Data);
+    day.speed_limit = speed_limit(database, key.car, config.criteria());
+    if (config.C_VAL && !day.StartDay.isEmpty()) {
+        if (!day.Sec_Data.isEmpty())
+            day.OverSpeed_Count = over_speed_minutes(day.Sec_Data, day.speed_limit);
+        day.Average_Value = evaluation_mark(day.figures(day.OverSpeed_Count), config.criteria());
+    }
+    return day;
+}
+
+std::optional<SecondRecord> load_second_record(Database& database, const QString& car, const QString& driver,
+                                               const QString& stop)
+{
+    Recordset row = database.query("SELECT D_F2, D_F3 FROM D_S1 WHERE D_F1 = ?", {car + driver + stop});
+    if (!row.next())
+        return std::nullopt;
+    return SecondRecord{car, driver, stop.left(6), row.text("D_F2"), row.text("D_F3")};
+}
+
+} // namespace fenro

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/config.h"
+#include "common/inspection.h"
+#include "platform/database.h"
+#include "tripdb/records.h"
+
+#include <optional>
+
+// Saving and loading recorded days. Every operation throws a Failure when the database refuses it.
+namespace fenro {
+
+/// Stores a decoded pack day as one transaction, and registers its car and driver when they are new.
+void save_pack_day(Database& database, const DayRecord& day, const Cls_Inspection& intervals, const Criteria& criteria);
+
+// The steps of save_pack_day. Each adds its row, or overwrites the fields that the record has a text for, so that
+// what was typed in or came from elsewhere stays.
+
+/// The summary with its over-speed minutes and mark. It also books the distance on the car, once however often the
+/// day is saved, and marks the month for upload.
+void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& criteria);
+void DB_Save_D_D2(Database& database, const DayRecord& day);
+void DB_Save_D_D3(Database& database, const DayRecord& day);
+/// The per-minute distances, into D_D7.
+void DB_Save_D_D5(Database& database, const DayRecord& day);
+/// The per-minute engine speeds, into D_D8.
+void DB_Save_D_D6(Database& database, const DayRecord& day);
+
+void DB_Save_SYSTEM(Database& database, const PackSystem& pack);
+void save_second_record(Database& database, const SecondRecord& record);
+
+/// The day as stored, but for its distances, which come in the pack's form. A table without a row for it leaves
+/// those texts empty. With C_VAL set, the over-speed minutes and the mark follow the criteria in force.
+DayRecord load_day(Database& database, const DayKey& key, const Cls_Config& config);
+
+/// `stop` is YYMMDDhhmmss.
+std::optional<SecondRecord> load_second_record(Database& database, const QString& car, const QString& driver,
+                                               const QString& stop);
+
+} // namespace fenro

@@ -1,0 +1,121 @@
+#include "tripdb/fleet.h"
+
+#include "common/numbers.h"
+#include "tripdb/schema.h"
+
+namespace fenro {
+namespace {
+
+constexpr int new_pack_car_limit = 80;
+
+std::vector<Car> select_cars(Database& database, const QString& condition, const SqlValues& values)
+{
+    const QString sql = "SELECT D_F1, D_F2, D_F3, D_F6, D_F10, D_F22, D_F23, D_F24 FROM S_D1 " + condition;
+    std::vector<Car> cars;
+    for (const QStringList& row : database.rows(sql + " ORDER BY D_F1", values))
+        cars.push_back({row[0], row[1], row[2], row[3], row[4], row[5], row[6], row[7]});
+    return cars;
+}
+
+void register_car(Database& database, const QString& code, const QString& kind, int limit,
+                  const Cls_Inspection& intervals)
+{
+    if (find_car(database, code))
+        return;
+
+    SqlFields car = {{"D_F1", code}, {"D_F2", ""}, {"D_F3", ""}, {"D_F4", ""},  {"D_F6", kind},
+                     {"D_F8", 0},    {"D_F9", 0},  {"D_F10", 3}, {"D_F22", ""}, {"D_F23", limit}};
+    SqlFields countdown = {{"D_F1", code}};
+    for (int i = 0; i < std::ssize(consumables); ++i) {
+        const QString interval = number_text(intervals.BaseInspection.*consumables[i].interval);
+        car.push_back({field(11 + i), interval});
+        countdown.push_back({field(2 + i), interval});
+    }
+
+    Transaction transaction(database);
+    database.insert("S_D1", car);
+    database.save("S_D13", countdown); // a deleted car may have left its row
+    transaction.commit();
+}
+
+} // namespace
+
+std::optional<Car> find_car(Database& database, const QString& code)
+{
+    const std::vector<Car> cars = select_cars(database, "WHERE D_F1 = ?", {code});
+    return cars.empty() ? std::nullopt : std::optional(cars.front());
+}
+
+std::vector<Car> list_cars(Database& database, const QString& route)
+{
+    return route == all_routes ? select_cars(database, {}, {}) : select_cars(database, "WHERE D_F22 = ?", {route});
+}
+
+QStringList route_choices(Database& database)
+{
+    return QStringList{all_routes} +
+           database.column("SELECT D_F22 FROM S_D1 WHERE trim(D_F22) <> '' GROUP BY D_F22 ORDER BY min(D_F1)");
+}
+
+std::optional<Driver> find_driver(Database& database, const QString& code)
+{
+    Recordset row = database.query("SELECT D_F2 FROM S_D2 WHERE D_F1 = ?", {code});
+    return row.next() ? std::optional(Driver{code, row.text(0)}) : std::nullopt;
+}
+
+std::vector<Driver> list_drivers(Database& database)
+{
+    std::vector<Driver> drivers;
+    for (const QStringList& row : database.rows("SELECT D_F1, D_F2 FROM S_D2 ORDER BY D_F1"))
+        drivers.push_back({row[0], row[1]});
+    return drivers;
+}
+
+int speed_limit(const QString& own_limit, const Criteria& criteria)
+{
+    const int own = round_half_even(to_number(own_limit).value_or(0));
+    return own > 0 ? own : criteria.standard_speed;
+}
+
+int speed_limit(Database& database, const QString& car_code, const Criteria& criteria)
+{
+    return speed_limit(database.value("SELECT D_F23 FROM S_D1 WHERE D_F1 = ?", {car_code}).value_or(""), criteria);
+}
+
+SpeedLimits::SpeedLimits(Database& database, const Criteria& criteria) : standard_(criteria.standard_speed)
+{
+    for (const Car& car : list_cars(database))
+        limits_.insert(car.code, speed_limit(car.own_limit, criteria));
+}
+
+void register_pack_car(Database& database, const QString& code, const Cls_Inspection& intervals)
+{
+    register_car(database, code, "", new_pack_car_limit, intervals);
+}
+
+void register_card_car(Database& database, const QString& code, const Cls_Inspection& intervals,
+                       const Criteria& criteria)
+{
+    register_car(database, code, card_medium, criteria.standard_speed, intervals);
+    database.execute("UPDATE S_D1 SET D_F6 = ?1 WHERE D_F1 = ?2 AND D_F6 IS NOT ?1", {card_medium, code});
+}
+
+void register_driver(Database& database, const QString& code)
+{
+    database.execute("INSERT INTO S_D2 (D_F1, D_F2) VALUES (?1, ?1) ON CONFLICT DO NOTHING", {code});
+}
+
+QString non_operation_table()
+{
+    switch (current_language()) {
+    case Language::Korean:
+        return "S_D9";
+    case Language::Chinese:
+        return "S_D9C";
+    case Language::English:
+        break;
+    }
+    return "S_D9E";
+}
+
+} // namespace fenro

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "common/config.h"
+#include "common/inspection.h"
+#include "platform/database.h"
+
+#include <QHash>
+
+#include <optional>
+#include <vector>
+
+// Reading the car and driver registers, and registering what an import meets.
+namespace fenro {
+
+/// The kind of vehicle that marks a car whose recorder writes to a memory card.
+inline constexpr const char* card_medium = "USB";
+/// The entry of a route list that stands for every car.
+inline constexpr const char* all_routes = "ALL";
+
+/// A row of S_D1. The texts are as stored, and empty when absent.
+struct Car {
+    QString code;
+    QString management_number;
+    QString number_plate;
+    QString kind;
+    /// The reference km per litre.
+    QString fuel_rate;
+    QString route;
+    QString own_limit;
+    /// In 0.1 km.
+    QString total_distance;
+
+    bool records_on_card() const { return kind == card_medium; }
+};
+
+struct Driver {
+    QString code;
+    QString name;
+};
+
+std::optional<Car> find_car(Database& database, const QString& code);
+/// The cars of a route, or all, in the order of their codes.
+std::vector<Car> list_cars(Database& database, const QString& route = all_routes);
+/// `all_routes`, then each route once, in the order of the codes of their first cars.
+QStringList route_choices(Database& database);
+
+std::optional<Driver> find_driver(Database& database, const QString& code);
+/// In the order of their codes.
+std::vector<Driver> list_drivers(Database& database);
+
+/// The over-speed limit in km/h: the car's own when that is a number above 0, else the standard speed.
+int speed_limit(const QString& own_limit, const Criteria& criteria);
+/// The same for a car code, which need not be registered.
+int speed_limit(Database& database, const QString& car_code, const Criteria& criteria);
+
+/// The limits of all cars, for work over many days.
+class SpeedLimits {
+public:
+    SpeedLimits(Database& database, const Criteria& criteria);
+    int of(const QString& car_code) const { return limits_.value(car_code, standard_); }
+
+private:
+    QHash<QString, int> limits_;
+    int standard_;
+};
+
+// These add a row for a code that the register lacks, and leave a registered one as it is.
+void register_pack_car(Database& database, const QString& code, const Cls_Inspection& intervals);
+/// Also marks a registered car as recording on a card.
+void register_card_car(Database& database, const QString& code, const Cls_Inspection& intervals,
+                       const Criteria& criteria);
+void register_driver(Database& database, const QString& code);
+
+/// The table of non-operation codes that belongs to the current language.
+QString non_operation_table();
+
+} // namespace fenro

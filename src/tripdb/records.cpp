@@ -1,0 +1,22 @@
+#include "tripdb/records.h"
+
+#include "common/numbers.h"
+
+namespace fenro {
+
+DayFigures DayRecord::figures(int over_speed_minutes) const
+{
+    return {.over_speed_minutes = over_speed_minutes,
+            .sudden_accelerations = integer_of(Acceleration),
+            .sudden_brakings = integer_of(Brack),
+            .long_over_speeds = integer_of(LKEngin),
+            .distance_tenths_km = integer_of(Distance)};
+}
+
+QString DayRecord::shift_drivers() const
+{
+    const QString names = day_shift_driver.trimmed() + '/' + night_shift_driver.trimmed();
+    return names == "/" ? QString() : names;
+}
+
+} // namespace fenro

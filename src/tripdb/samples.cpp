@@ -1,0 +1,212 @@
+#include "tripdb/samples.h"
+
+#include "common/numbers.h"
+
+#include <algorithm>
+
+namespace fenro {
+namespace {
+
+constexpr int no_reading = 0xFF;
+/// What the operation flag adds to a minute's two digits.
+constexpr int operation_flag = 80;
+
+/// The value of each character as a hexadecimal digit, or -1.
+constexpr auto digit_values = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (signed char value = 0; value < 16; ++value)
+        values["0123456789ABCDEF"[value]] = values["0123456789abcdef"[value]] = value;
+    return values;
+}();
+
+int digit_value(char character)
+{
+    return digit_values[static_cast<unsigned char>(character)];
+}
+
+int digit_value(QChar character)
+{
+    return digit_value(character.toLatin1());
+}
+
+/// Reads `count` groups of `width` characters, each through `read`, which is given the first of them.
+template <std::size_t count>
+std::array<int, count> read_groups(QAnyStringView text, int width, auto read)
+{
+    std::array<int, count> values{};
+    text.visit([&](auto view) {
+        const std::size_t whole_groups = std::min<std::size_t>(count, view.size() / width);
+        for (std::size_t i = 0; i < whole_groups; ++i)
+            values[i] = read(view.data() + i * width);
+    });
+    return values;
+}
+
+template <std::size_t count>
+std::array<int, count> read_hex_pairs(QAnyStringView text)
+{
+    return read_groups<count>(text, 2, [](const auto* pair) {
+        const int high = digit_value(pair[0]);
+        const int low = digit_value(pair[1]);
+        const int value = high * 16 + low;
+        return high < 0 || low < 0 || value == no_reading ? 0 : value;
+    });
+}
+
+template <std::size_t count>
+std::array<int, count> read_decimal_groups(QAnyStringView text, int width)
+{
+    return read_groups<count>(text, width, [width](const auto* group) {
+        int value = 0;
+        for (int i = 0; i < width; ++i) {
+            const int digit = digit_value(group[i]);
+            value = value * 10 + (digit >= 0 && digit <= 9 ? digit : 0);
+        }
+        return value;
+    });
+}
+
+bool is_set_time(QStringView digits)
+{
+    return is_digits(digits) && digits.count('0') < digits.size();
+}
+
+QString write_groups(std::span<const int> values, int width, int base)
+{
+    int highest = 0;
+    for (int i = 0; i < width; ++i)
+        highest = highest * base + base - 1;
+
+    QString text(std::ssize(values) * width, '0');
+    for (QChar* group = text.data(); int value : values) {
+        value = std::clamp(value, 0, highest);
+        for (int i = width - 1; i >= 0; --i, value /= base)
+            group[i] = "0123456789ABCDEF"[value % base];
+        group += width;
+    }
+    return text;
+}
+
+} // namespace
+
+MinuteValues minute_speeds(QAnyStringView text)
+{
+    return read_hex_pairs<minutes_per_day>(text);
+}
+
+MinuteValues minute_engine_speeds(QAnyStringView text)
+{
+    return read_hex_pairs<minutes_per_day>(text);
+}
+
+SecondValues second_speeds(QAnyStringView text)
+{
+    return read_hex_pairs<seconds_per_hour>(text);
+}
+
+int over_speed_minutes(QAnyStringView speeds, int limit)
+{
+    return std::ranges::count_if(minute_speeds(speeds), [limit](int speed) { return speed > limit; });
+}
+
+bool is_card_distance(QAnyStringView distances)
+{
+    return distances.size() == 4 * minutes_per_day;
+}
+
+MinuteValues minute_metres(QAnyStringView distances)
+{
+    if (is_card_distance(distances))
+        return read_decimal_groups<minutes_per_day>(distances, 4);
+
+    MinuteValues metres = read_decimal_groups<minutes_per_day>(distances, 2);
+    for (int& value : metres)
+        value = value % operation_flag * 100;
+    return metres;
+}
+
+std::bitset<minutes_per_day> operation_flags(QAnyStringView distances)
+{
+    std::bitset<minutes_per_day> flags;
+    if (!is_card_distance(distances))
+        for (int minute = 0; const int value : read_decimal_groups<minutes_per_day>(distances, 2))
+            flags[minute++] = value >= operation_flag;
+    return flags;
+}
+
+QString pack_form_distances(const QString& distances)
+{
+    if (!is_card_distance(distances))
+        return distances;
+
+    MinuteValues values = minute_metres(distances);
+    int metres_so_far = 0;
+    int tenths_so_far = 0;
+    for (int& value : values) {
+        metres_so_far += value;
+        value = std::min(round_half_even(metres_so_far / 100.0) - tenths_so_far, operation_flag - 1);
+        tenths_so_far += value;
+    }
+    return decimal_groups(values, 2);
+}
+
+QString card_form_distances(const QString& distances)
+{
+    return distances.size() == 2 * minutes_per_day ? decimal_groups(minute_metres(distances), 4) : distances;
+}
+
+std::vector<SuddenEvent> sudden_events(const QString& records)
+{
+    constexpr int width = 10;
+    const auto is_hex = [](QChar character) { return digit_value(character) >= 0; };
+
+    std::vector<SuddenEvent> events;
+    for (qsizetype start = 0; start + width <= records.size(); start += width) {
+        const QStringView record = QStringView(records).sliced(start, width);
+        if (record.count('0') == width || !is_digits(record.first(6)) || !std::ranges::all_of(record, is_hex))
+            continue;
+        const auto [before, after] = read_hex_pairs<2>(record.last(4));
+        events.push_back({record.first(6).toString(), before, after});
+    }
+    return events;
+}
+
+std::array<std::optional<BrakingTrace>, 4> braking_traces(const QString& traces, const QString& times)
+{
+    std::array<std::optional<BrakingTrace>, 4> result;
+    for (int i = 0; i < std::ssize(result); ++i)
+        if (const QString time = times.mid(i * 10, 10); time.size() == 10 && is_set_time(time))
+            result[i] = BrakingTrace{time, read_hex_pairs<60>(traces.mid(i * 120, 120))};
+    return result;
+}
+
+std::vector<LongOverSpeed> long_over_speeds(const QString& slots_text)
+{
+    constexpr int width = 8;
+    const QString text = slots_text.left(15 * width);
+
+    std::vector<LongOverSpeed> periods;
+    for (qsizetype start = 0; start + width <= text.size(); start += width)
+        if (LongOverSpeed period{text.mid(start, 4), text.mid(start + 4, 4)};
+            is_set_time(period.start) && is_set_time(period.end))
+            periods.push_back(std::move(period));
+    return periods;
+}
+
+std::array<int, 12> speed_band_metres(const QString& text)
+{
+    return read_decimal_groups<12>(text, 6);
+}
+
+QString hex_pairs(std::span<const int> values)
+{
+    return write_groups(values, 2, 16);
+}
+
+QString decimal_groups(std::span<const int> values, int width)
+{
+    return write_groups(values, width, 10);
+}
+
+} // namespace fenro

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QString>
+
+#include <array>
+#include <bitset>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The one place that knows how a day's samples are written as text. The readers take a QString or a recordset's
+// bytes; what a string lacks or garbles reads as 0, and so does the pair FF, which stands for "no reading".
+namespace fenro {
+
+inline constexpr int minutes_per_day = 1440;
+inline constexpr int seconds_per_hour = 3600;
+
+/// Element 0 is the minute that begins at 00:00.
+using MinuteValues = std::array<int, minutes_per_day>;
+/// Element 0 is the oldest second.
+using SecondValues = std::array<int, seconds_per_hour>;
+
+/// In km/h.
+MinuteValues minute_speeds(QAnyStringView text);
+/// In hundreds of RPM.
+MinuteValues minute_engine_speeds(QAnyStringView text);
+/// In km/h.
+SecondValues second_speeds(QAnyStringView text);
+
+/// The minutes whose speed is above `limit`.
+int over_speed_minutes(QAnyStringView speeds, int limit);
+
+/// A pack writes two digits a minute, in 0.1 km and with an operation flag; a card writes four, in metres.
+bool is_card_distance(QAnyStringView distances);
+/// From either form.
+MinuteValues minute_metres(QAnyStringView distances);
+/// The minutes that carry the operation flag; one without distance is an idle minute. Cards have none.
+std::bitset<minutes_per_day> operation_flags(QAnyStringView distances);
+/// A card's string in the pack's form, rounded so that the day's total stays; any other string as it is.
+QString pack_form_distances(const QString& distances);
+/// A pack's string in the card's form; any other string as it is.
+QString card_form_distances(const QString& distances);
+
+struct SuddenEvent {
+    /// hhmmss.
+    QString time;
+    int speed_before = 0;
+    int speed_after = 0;
+};
+
+/// The events in stored order, without the unused records (all zeros) and the unreadable ones.
+std::vector<SuddenEvent> sudden_events(const QString& records);
+
+struct BrakingTrace {
+    /// MMDDhhmmss.
+    QString time;
+    /// In km/h, a second each; the last two are the speeds before and after the braking.
+    std::array<int, 60> speeds{};
+};
+
+/// The four traces of a day; one without a time is absent.
+std::array<std::optional<BrakingTrace>, 4> braking_traces(const QString& traces, const QString& times);
+
+struct LongOverSpeed {
+    /// hhmm.
+    QString start;
+    QString end;
+};
+
+/// The periods in stored order, without the slots whose start or end is zero or unreadable.
+std::vector<LongOverSpeed> long_over_speeds(const QString& slots_text);
+
+/// The metres driven in each speed band, slowest first.
+std::array<int, 12> speed_band_metres(const QString& text);
+
+/// Two hexadecimal characters for each value; 255 is written as FF, and nothing higher.
+QString hex_pairs(std::span<const int> values);
+/// `width` decimal digits for each value; one that needs more is written as nines.
+QString decimal_groups(std::span<const int> values, int width);
+
+} // namespace fenro

@@ -1,0 +1,88 @@
+#include "common/converters.h"
+#include "common/digit_texts.h"
+#include "common/numbers.h"
+#include "support/testing.h"
+#include "texts/standard.h"
+
+namespace fenro {
+namespace {
+
+struct Conversion {
+    QString result;
+    const char* expected;
+};
+
+void expect_all(std::initializer_list<Conversion> conversions)
+{
+    for (int place = 1; const Conversion& conversion : conversions)
+        EXPECT_EQ(conversion.result, conversion.expected) << "case " << place++;
+}
+
+TEST(Numbers, PatternsRoundHalvesAwayFromZero)
+{
+    expect_all({{format_number(44.5, "#000"), "045"},
+                {format_number(1000, "#000"), "1000"},
+                {format_number(-2.5, "0"), "-3"},
+                {format_number(1.005, "0.00"), "1.01"},
+                {format_number(-0.04, "###0.0"), "0.0"},
+                {format_number(1234567.25, "###,##0.0"), "1,234,567.3"},
+                {number_text(12.4 + 7.5), "19.9"},
+                {number_text(160000), "160000"}});
+}
+
+TEST(Numbers, ReadsStoredTextsInEveryLocale)
+{
+    QLocale::setDefault(QLocale::German);
+    EXPECT_EQ(to_number(u" 012.5 "), 12.5);
+    for (const QString text : {"", " ", "-", "1,5", "12km", "1e5", "nan"})
+        EXPECT_FALSE(is_numeric(text)) << text;
+    EXPECT_EQ(number_of(u"12.5km"), 12.5);
+    EXPECT_EQ(integer_of(u"2.5"), 2);
+    EXPECT_EQ(integer_of(u"3.5"), 4);
+    EXPECT_EQ(integer_of(u"99999999999"), INT_MAX);
+}
+
+TEST(DigitTexts, FormatKnownShapesAndGiveNothingForOthers)
+{
+    expect_all({{Pad_Two("7"), "07"},
+                {Pad_Two(""), ""},
+                {Pad_Four(""), "0000"},
+                {Pad_Four("12345"), ""},
+                {Date_To_Dash("240301"), "2024-03-01"},
+                {Date_To_Dash("2403010830"), ""},
+                {Stamp_To_Dash("2403010830"), "2024-03-01"},
+                {Date_To_MD("20240301"), "03/01"},
+                {Time_To_HM("0830"), "08:30"},
+                {Time_To_HM("830"), ""},
+                {Minute_To_HM(1440), "00:00"},
+                {ymd6(Text_To_Date("20240229")), "240229"},
+                {ymd6(Text_To_Date("230229")), ""}});
+}
+
+TEST(Converters, ReadSixteenAndThirtyTwoBitNumbers)
+{
+    expect_all({{Hex_Dec("ff"), "255"},      {Hex_Dec("ZZ"), "00"},       {Hex_Dec("1G"), "1"},
+                {Hex_Dec("1 0"), "16"},      {Hex_Dec("8000"), "-32768"}, {Hex_Dec("10000"), "65536"},
+                {Hex_Dec("FFFFFFFF"), "-1"}, {Dec_Hex(-1), "FFFF"},       {Oct_Dec("177777"), "-1"},
+                {Dec_Oct(8), "10"},          {Hex_Oct("FF"), "377"},      {Hex_Oct("10000"), ""},
+                {Oct_Hex(32767), "35F7"},    {Oct_Hex(-5), "0"},          {Hex_Bit("1"), "0001"},
+                {Hex_Bit("8"), "1000"},      {Bit_Dec("12"), "4"},        {Bit_Dec("1000000000000000"), ""},
+                {Bit_Dec("1a"), ""},         {Dec_Bit(6), "110"},         {Dec_4Hex(2016), "07E0"},
+                {Dec_4Hex(-1), "FFFFFFFF"}});
+}
+
+TEST(StringTables, FollowTheLocaleAndFallBackToEnglish)
+{
+    const struct {
+        QLocale::Language locale;
+        const char* exit;
+    } cases[] = {{QLocale::Korean, "종료"}, {QLocale::Chinese, "退出"}, {QLocale::French, "Exit"}};
+    for (const auto& c : cases) {
+        install_language(language_of(QLocale(c.locale)));
+        EXPECT_EQ(Text::Exit.str(), c.exit);
+    }
+    EXPECT_EQ(Text::PackReading.str(), "Pack Reading ");
+}
+
+} // namespace
+} // namespace fenro

@@ -1,0 +1,126 @@
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "support/program_test.h"
+#include "tripdb/cls_db.h"
+#include "tripdb/day_store.h"
+#include "tripdb/fleet.h"
+#include "tripdb/schema.h"
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+
+struct DayStore : ProgramTest {
+    void save() { save_pack_day(database, day, app.Obj_Inspection, app.criteria()); }
+    QStringList row(const QString& sql) { return database.rows(sql).at(0); }
+
+    /// 200 km, with ten minutes at 85 km/h.
+    DayRecord day{.CarCode = "0101",
+                  .DriveCode = "0201",
+                  .StartDay = "240301",
+                  .Distance = "002000",
+                  .Acceleration = "0002",
+                  .Brack = "01",
+                  .SysSerialNumber = "12345678",
+                  .Sec_Data = QString("55").repeated(10).leftJustified(2880, 'F'),
+                  .Sec_Distance_Data = QString(2880, '0')};
+};
+
+TEST_F(DayStore, ANewDayIsScoredAndRegistersItsCarAndDriver)
+{
+    save();
+    EXPECT_THAT(row("SELECT D_F1, D_F15, D_F16 FROM D_D1"), ElementsAre("01010201240301", "10", "958"));
+    EXPECT_THAT(row("SELECT D_F10, D_F11, D_F15, D_F21, D_F23, D_F24 FROM S_D1"),
+                ElementsAre("3", "7000", "25000", "160000", "80", "2000"));
+    EXPECT_THAT(row("SELECT D_F2, D_F12 FROM S_D13"), ElementsAre("6800", "159800"));
+    EXPECT_EQ(find_driver(database, "0201").value().name, "0201");
+    EXPECT_THAT(row("SELECT * FROM S_D16"), ElementsAre("2403", "1"));
+}
+
+TEST_F(DayStore, SavingAgainBooksOnlyTheNewDistanceAndKeepsWhatTheRecordLacks)
+{
+    database.execute("INSERT INTO D_D1 (D_F1, D_F8, D_F28, D_F30) VALUES ('01010201240301', 500, 'Kim', 40)");
+    save();
+    save();
+    EXPECT_EQ(find_car(database, "0101")->total_distance, "2000");
+
+    day.Distance = "002500";
+    day.SysSerialNumber = day.Sec_Distance_Data = "";
+    save();
+    EXPECT_EQ(find_car(database, "0101")->total_distance, "2500");
+    EXPECT_THAT(row("SELECT D_F8, D_F24, D_F28, D_F30 FROM D_D1"), ElementsAre("002500", "12345678", "Kim", "40"));
+    EXPECT_EQ(database.value("SELECT length(D_F2) FROM D_D7"), "2880");
+}
+
+TEST_F(DayStore, AFailedSaveLeavesNothingOfTheDay)
+{
+    break_writes_to("D_D7");
+    EXPECT_THROW(save(), Failure);
+    for (const QString table : {"D_D1", "D_D3", "S_D1", "S_D2", "S_D13", "S_D16"})
+        EXPECT_FALSE(database.exists("SELECT * FROM " + table)) << table;
+}
+
+TEST_F(DayStore, ALoadedDayIsScoredAnewOnlyWhenTheSettingSaysSo)
+{
+    save();
+    database.execute("UPDATE S_D1 SET D_F23 = 90");
+    EXPECT_EQ(load_day(database, day.key(), app.Obj_Config).Average_Value, 958);
+
+    app.Obj_Config.C_VAL = true;
+    const DayRecord loaded = load_day(database, day.key(), app.Obj_Config);
+    EXPECT_EQ(loaded.OverSpeed_Count, 0);
+    EXPECT_EQ(loaded.Average_Value, 978);
+}
+
+TEST_F(DayStore, PagingFindsTheNearestDayAndLeavesNothingOfTheLastOne)
+{
+    save();
+    day.StartDay = "240305";
+    day.night_shift_driver = "Lee";
+    save();
+    Cls_DB& trips = Obj_DB(app);
+    app.Obj_Report.Driver_Name = "Kim";
+
+    ASSERT_TRUE(trips.load_nearest_day({"0101", "0201", "240304"}, Cls_DB::Direction::Earlier));
+    EXPECT_EQ(trips.day.StartDay, "240301");
+    EXPECT_EQ(app.Obj_Report.Driver_Name, "Kim");
+
+    ASSERT_TRUE(trips.load_nearest_day({"0101", "0201", "240302"}, Cls_DB::Direction::Later));
+    EXPECT_EQ(app.Obj_Report.Driver_Name, "/Lee");
+
+    EXPECT_FALSE(trips.load_nearest_day({"0101", "0201", "240306"}, Cls_DB::Direction::Later));
+    EXPECT_EQ(trips.day.Sec_Data, "");
+}
+
+TEST(SpeedLimit, IsTheCarsOwnOnlyWhenThatIsANumberAboveZero)
+{
+    const Criteria criteria{.standard_speed = 80};
+    EXPECT_EQ(speed_limit(" 90", criteria), 90);
+    for (const QString own : {"", " ", "0", "-5", "90x"})
+        EXPECT_EQ(speed_limit(own, criteria), 80) << own;
+}
+
+TEST_F(ProgramTest, RoutesAreListedOnceInTheOrderOfTheirFirstCars)
+{
+    add_sample_fleet();
+    database.execute("INSERT INTO S_D1 (D_F1, D_F22) VALUES ('0001', ''), ('0002', NULL)");
+    EXPECT_THAT(route_choices(database), ElementsAre("ALL", "7", "101", "360"));
+    EXPECT_EQ(list_cars(database, "101").back().code, "0105");
+}
+
+TEST_F(ProgramTest, AFileThatIsNoSoundTripDatabaseIsRefusedAndLeftAlone)
+{
+    const QByteArray sound = read_file(database.path());
+    database.execute("PRAGMA user_version = 99");
+    const QString path = scratch.filePath("other.mdb");
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray(5000, 'x'), sound.left(sound.size() / 2), read_file(database.path())}) {
+        write_file(path, content);
+        EXPECT_THROW(open_trip_database(path), Failure) << content.size();
+        EXPECT_TRUE(read_file(path) == content);
+    }
+}
+
+} // namespace
+} // namespace fenro

@@ -1,0 +1,59 @@
+#include "common/digit_texts.h"
+#include "platform/text.h"
+#include "sample/sample_fleet.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+namespace fenro::sample {
+namespace {
+
+int number_or(const QStringList& arguments, int place, int otherwise)
+{
+    return place < arguments.size() ? arguments[place].toInt() : otherwise;
+}
+
+QDate date_or_today(const QStringList& arguments, int place)
+{
+    return place < arguments.size() ? Text_To_Date(arguments[place]) : QDate::currentDate();
+}
+
+void write_fleet(const QStringList& arguments)
+{
+    create_fleet_folder(ProgramFolder(arguments[0]),
+                        {number_or(arguments, 1, 12), number_or(arguments, 2, 45), date_or_today(arguments, 3)});
+}
+
+const struct {
+    const char* name;
+    const char* usage;
+    void (*run)(const QStringList& arguments);
+} commands[] = {
+    {"fleet", "PROGRAM_FOLDER [CARS [DAYS [LAST_YYMMDD]]]", write_fleet},
+};
+
+int run(const QStringList& arguments)
+{
+    for (const auto& command : commands)
+        if (arguments.size() > 2 && arguments[1] == command.name) {
+            command.run(arguments.mid(2));
+            return 0;
+        }
+    for (const auto& command : commands)
+        std::cerr << "usage: fenro-sample " << command.name << ' ' << command.usage << '\n';
+    return 2;
+}
+
+} // namespace
+} // namespace fenro::sample
+
+int main(int argc, char** argv)
+try {
+    const QCoreApplication application(argc, argv);
+    fenro::install_language(fenro::language_of(QLocale::system()));
+    return fenro::sample::run(application.arguments());
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+}
