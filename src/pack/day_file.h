@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/program.h"
+#include "pack/day_blocks.h"
+
+namespace fenro {
+
+enum class DayFileResult {
+    Saved = 0,
+    /// The file is not a recorded day.
+    Refused = 1,
+    /// It could not be read, archived or saved; the reason is logged.
+    Failed = 2,
+};
+
+/// The day decoder: saves the day of a day file and archives it raw, or leaves the database as it was. It never
+/// changes the file, shows nothing and throws nothing. Without `pack_serial` a stored serial number stays.
+DayFileResult Pack_File_Read(Program& app, const QString& path, const QString& pack_serial = {});
+
+/// Nothing unless the file is three whole blocks. Throws when it cannot be read.
+std::optional<DayBlocks> read_day_file(const QString& path);
+
+/// Where the raw archive keeps a day.
+QString archive_path(const Program& app, const DayKey& key);
+
+} // namespace fenro
