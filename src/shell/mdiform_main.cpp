@@ -1,0 +1,136 @@
+#include "shell/mdiform_main.h"
+
+#include "common/child_windows.h"
+#include "platform/widgets/layout.h"
+#include "shell/frm_help.h"
+#include "shell/navigation_tree.h"
+#include "texts/standard.h"
+
+#include <QMdiArea>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <map>
+
+namespace fenro {
+namespace {
+
+constexpr int narrowest_button = 92;
+
+/// A caption that is too wide for a button is broken at the blank nearest to its middle.
+QString on_two_lines(QString caption, const QFontMetrics& metrics)
+{
+    caption = caption.trimmed();
+    if (metrics.horizontalAdvance(caption) <= narrowest_button)
+        return caption;
+
+    const qsizetype middle = caption.size() / 2;
+    for (qsizetype distance = 0; distance < middle; ++distance)
+        for (const qsizetype place : {middle - distance, middle + distance})
+            if (caption[place] == ' ')
+                return caption.replace(place, 1, '\n');
+    return caption;
+}
+
+QToolButton* large_button(const NavigationEntry& entry)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(control_name(*entry.button));
+    button->setIcon(icon(entry.icon));
+    button->setIconSize({28, 28});
+    button->setText(
+        on_two_lines(entry.button_caption.isEmpty() ? entry.caption : entry.button_caption, button->fontMetrics()));
+    button->setToolTip(entry.caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setMinimumWidth(narrowest_button);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    return button;
+}
+
+} // namespace
+
+MDIForm_Main::MDIForm_Main(Program& app) : app_(app)
+{
+    setObjectName("MDIForm_Main");
+    setWindowTitle("Fenro");
+    setContextMenuPolicy(Qt::NoContextMenu); // the tool bar is not to be hidden
+    resize(1366, 730);
+    offer_windows(app.windows());
+
+    const std::vector<NavigationGroup> groups = navigation();
+    make_tool_bar(groups);
+    make_status_bar();
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(make_tree(groups));
+    splitter->addWidget(app.windows().area());
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated,
+            [this] { app_.windows().show<frmHelp>(); });
+}
+
+MDIForm_Main::~MDIForm_Main()
+{
+    app_.status_changed = nullptr;
+    app_.windows().area()->setParent(nullptr); // it is the program's
+}
+
+std::function<void()> MDIForm_Main::action_of(const NavigationEntry& entry)
+{
+    return [this, open = entry.open] { app_.attempt(1087, [&] { open(app_); }); };
+}
+
+QWidget* MDIForm_Main::make_tree(const std::vector<NavigationGroup>& groups)
+{
+    auto* tree = new NavigationTree;
+    for (const NavigationGroup& group : groups) {
+        QTreeWidgetItem* branch = tree->add_group(group.caption);
+        for (const NavigationEntry& entry : group.entries)
+            tree->add_entry(branch, entry.caption, icon(entry.icon), action_of(entry));
+    }
+    tree->add_entry(nullptr, Text::Exit, icon(Icon::Exit), [this] { close(); });
+    return tree;
+}
+
+void MDIForm_Main::make_tool_bar(const std::vector<NavigationGroup>& groups)
+{
+    std::map<ToolButton, const NavigationEntry*> buttons;
+    for (const NavigationGroup& group : groups)
+        for (const NavigationEntry& entry : group.entries)
+            if (entry.button)
+                buttons[*entry.button] = &entry;
+
+    QToolBar* bar = addToolBar(QString());
+    bar->setMovable(false);
+    for (const auto& [place, entry] : buttons) {
+        QToolButton* button = large_button(*entry);
+        connect(button, &QToolButton::clicked, action_of(*entry));
+        bar->addWidget(button);
+    }
+}
+
+void MDIForm_Main::make_status_bar()
+{
+    statusBar()->setObjectName("StatusBar1");
+    for (const int share : {6, 3, 1, 1}) {
+        panels_.push_back(label("StatusBar1_" + QString::number(panels_.size() + 1)));
+        statusBar()->addWidget(panels_.back(), share);
+    }
+    app_.status_changed = [this] { show_status(); };
+    app_.set_status(StatusPanel::Firm, app_.Obj_Config.U_Name);
+}
+
+void MDIForm_Main::show_status()
+{
+    for (int panel = 0; QLabel * text : panels_)
+        text->setText(app_.status(static_cast<StatusPanel>(panel++)));
+    if (panels_.front()->text().isEmpty())
+        panels_.front()->setText(windowTitle());
+}
+
+} // namespace fenro

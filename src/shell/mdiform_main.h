@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/program.h"
+#include "shell/navigation.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace fenro {
+
+/// The main window: tool bar, navigation tree, the area of the child windows, and status bar.
+class MDIForm_Main : public QMainWindow {
+public:
+    explicit MDIForm_Main(Program& app);
+    ~MDIForm_Main() override;
+
+private:
+    QWidget* make_tree(const std::vector<NavigationGroup>& groups);
+    void make_tool_bar(const std::vector<NavigationGroup>& groups);
+    void make_status_bar();
+    void show_status();
+
+    /// The entry's action, with a failure told to the user.
+    std::function<void()> action_of(const NavigationEntry& entry);
+
+    Program& app_;
+    std::vector<QLabel*> panels_;
+};
+
+} // namespace fenro

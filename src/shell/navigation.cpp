@@ -1,0 +1,85 @@
+#include "shell/navigation.h"
+
+#include "common/child_windows.h"
+#include "shell/frm_config.h"
+#include "shell/frm_help.h"
+#include "texts/shell.h"
+#include "texts/standard.h"
+
+namespace fenro {
+namespace {
+
+using Entries = std::vector<NavigationEntry>;
+using enum ToolButton;
+
+template <class Window>
+void show(Program& app)
+{
+    app.windows().show<Window>();
+}
+
+Entries pack_entries()
+{
+    return {};
+}
+
+Entries basic_data_entries()
+{
+    return {};
+}
+
+Entries data_input_entries()
+{
+    return {};
+}
+
+Entries analysis_entries()
+{
+    return {};
+}
+
+Entries statistics_entries()
+{
+    return {};
+}
+
+/// The daily and monthly lists, and fuel.
+Entries status_entries()
+{
+    return {};
+}
+
+Entries database_entries()
+{
+    return {};
+}
+
+Entries tool_entries()
+{
+    return {
+        {Text::Configuration, Icon::Settings, show<frmConfig>},
+        {Text::Help, Icon::Help, show<frmHelp>},
+    };
+}
+
+} // namespace
+
+QString control_name(ToolButton button)
+{
+    constexpr int numbers[] = {9, 3, 2, 12, 4, 5, 6, 1, 8, 11, 10, 7};
+    return "SSCommand" + QString::number(numbers[static_cast<int>(button)]);
+}
+
+std::vector<NavigationGroup> navigation()
+{
+    return {
+        {Text::PackManagement, pack_entries()},         {Text::Analysis, analysis_entries()},
+        {Text::Statistics, statistics_entries()},       {Text::OperationStatus, status_entries()},
+        {Text::BasicData, basic_data_entries()},        {Text::DataInput, data_input_entries()},
+        {Text::DatabaseManagement, database_entries()}, {Text::ToolGroup, tool_entries()},
+    };
+}
+
+void offer_windows(ChildWindows&) {}
+
+} // namespace fenro
