@@ -87,6 +87,8 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     case Qt::TextAlignmentRole:
         return (look.alignment | Qt::AlignVCenter).toInt();
     case Qt::BackgroundRole:
+        if (cell.column() == row.marked_column)
+            return QBrush(Colour::marked);
         return look.is_label || row.is_summary ? QBrush(Colour::heading) : QVariant();
     case Qt::ForegroundRole:
         return is_link ? QPalette().link() : look.is_label ? QBrush(Colour::accent) : QVariant();

@@ -24,6 +24,7 @@ public:
         QStringList cells;
         QString key;
         bool is_summary = false;
+        int marked_column = -1;
     };
 
     using QAbstractTableModel::QAbstractTableModel;

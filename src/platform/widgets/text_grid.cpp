@@ -224,6 +224,13 @@ void TextGrid::set_summary_row(int row)
     model_->replace(row, {row_texts(row), key(row), true});
 }
 
+void TextGrid::mark_cell(int row, int column)
+{
+    GridModel::Row marked = model_->rows().value(row);
+    marked.marked_column = column;
+    model_->replace(row, std::move(marked));
+}
+
 QString TextGrid::text(int row, int column) const
 {
     return model_->rows().value(row).cells.value(column);

@@ -58,6 +58,8 @@ public:
     int row_count() const;
     /// Sets a row off in bold, as a total.
     void set_summary_row(int row);
+    /// Sets one cell of a row off in colour.
+    void mark_cell(int row, int column);
 
     QString text(int row, int column) const;
     void set_text(int row, int column, const QString& text);
