@@ -7,6 +7,7 @@
 #include "texts/standard.h"
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
+#include "tripdb/maintenance_log.h"
 #include "tripdb/schema.h"
 
 #include <QFile>
@@ -26,9 +27,6 @@ const struct {
     const char* chinese;
 } non_operation_reasons[] = {
     {"01", "정비", "Repair", "维修"}, {"02", "식사", "Meal", "用餐"}, {"03", "대기", "Standby", "待命"}};
-
-/// The items of the maintenance log by their codes, as positions in `consumables`.
-constexpr int maintenance_items[] = {5, 6, 7, 8, 1, 9, 10, 0, 2, 3, 4};
 
 QString driver_name(int car)
 {
@@ -121,16 +119,16 @@ private:
     void write_maintenance(int car)
     {
         const int total_km = integer_of(find_car(database_, car_code(car))->total_distance) / 10;
-        for (int code = 0; const int item : maintenance_items) {
-            const int interval = round_half_even(intervals_.BaseInspection.*consumables[item].interval);
-            const int km_since = interval * ((car * 3 + code * 5) % 12) / 10;
-            database_.insert("S_M1", {{"Key", car_code(car) + zero_filled(code++, 4)},
-                                      {"D_F1", car_code(car)},
-                                      {"D_F2", consumables[item].name.str()},
-                                      {"D_F3", ymd6(fleet_.last_day.addDays(-km_since / 350))},
-                                      {"D_F4", std::max(0, total_km - km_since)},
-                                      {"D_F5", total_km - km_since + interval},
-                                      {"D_F6", Text::Exchange.str()}});
+        for (int item = 0; item < std::ssize(maintenance_items); ++item) {
+            const auto& [name, interval] = maintenance_items[item];
+            const int km_since = interval * ((car * 3 + item * 5) % 12) / 10;
+            save_maintenance(database_, {.car_code = car_code(car),
+                                         .item = item,
+                                         .item_name = name,
+                                         .date = ymd6(fleet_.last_day.addDays(-km_since / 350)),
+                                         .km = QString::number(std::max(0, total_km - km_since)),
+                                         .next_due_km = QString::number(total_km - km_since + interval),
+                                         .action = Text::Exchange});
         }
     }
 
