@@ -1,5 +1,8 @@
 #include "common/child_windows.h"
 
+#include "platform/widgets/icons.h"
+#include "platform/widgets/theme.h"
+
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +15,7 @@ public:
     Frame(ChildWindows& windows, ChildWindow* window) : windows_(windows), window_(window)
     {
         setWidget(window);
+        setWindowIcon(icon(Icon::Application));
         setAttribute(Qt::WA_DeleteOnClose);
     }
 
@@ -29,6 +33,7 @@ private:
 
 ChildWindows::ChildWindows(Program& app) : app_(app), area_(new QMdiArea)
 {
+    area_->setBackground(Colour::rule);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
