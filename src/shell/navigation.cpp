@@ -1,6 +1,10 @@
 #include "shell/navigation.h"
 
 #include "common/child_windows.h"
+#include "maintenance/frm_day_equipment_search.h"
+#include "maintenance/frm_equipment.h"
+#include "maintenance/frm_equipment_search.h"
+#include "maintenance/frm_inspection1.h"
 #include "shell/frm_config.h"
 #include "shell/frm_help.h"
 #include "texts/shell.h"
@@ -25,7 +29,12 @@ Entries pack_entries()
 
 Entries basic_data_entries()
 {
-    return {};
+    return {
+        {Text::EquipmentMaintenance, Icon::Maintenance, show<frm_Equipment>},
+        {Text::MaintenanceList, Icon::Search, show<frm_EquipmentSearch>},
+        {Text::DailyMaintenanceList, Icon::Calendar, show<frm_DayEquipmentSearch>},
+        {Text::SetMaintenanceInterval, Icon::Settings, show<frm_Inspection1>},
+    };
 }
 
 Entries data_input_entries()
