@@ -136,6 +136,7 @@ void DateBox::open_calendar()
         connect(calendar, picked, this, [this, popup](QDate day) {
             popup->close();
             set_date(day);
+            setModified(true); // picking a day counts as typing it
         });
     popup->popup(mapToGlobal(rect().bottomLeft()));
     calendar->setFocus();
