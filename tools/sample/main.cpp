@@ -1,5 +1,6 @@
 #include "common/digit_texts.h"
 #include "platform/text.h"
+#include "sample/sample_card.h"
 #include "sample/sample_fleet.h"
 
 #include <QCoreApplication>
@@ -25,12 +26,19 @@ void write_fleet(const QStringList& arguments)
                         {number_or(arguments, 1, 12), number_or(arguments, 2, 45), date_or_today(arguments, 3)});
 }
 
+void write_card(const QStringList& arguments)
+{
+    const int car = std::max(1, number_or(arguments, 1, 5)) - 1;
+    card(car, number_or(arguments, 2, 30), date_or_today(arguments, 3)).write(arguments[0]);
+}
+
 const struct {
     const char* name;
     const char* usage;
     void (*run)(const QStringList& arguments);
 } commands[] = {
     {"fleet", "PROGRAM_FOLDER [CARS [DAYS [LAST_YYMMDD]]]", write_fleet},
+    {"card", "CARD_FOLDER [NTH_CAR [DAYS [LAST_YYMMDD]]]", write_card},
 };
 
 int run(const QStringList& arguments)

@@ -1,0 +1,188 @@
+#include "cardio/card_store.h"
+
+#include "common/digit_texts.h"
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "platform/failure.h"
+#include "tripdb/day_store.h"
+#include "tripdb/fleet.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+
+namespace fenro {
+namespace {
+
+/// The text of a day's row in a table.
+struct DayText {
+    const char* table;
+    const char* column;
+
+    std::optional<QString> read(Database& database, const DayKey& day) const
+    {
+        return database.value(QString("SELECT %1 FROM %2 WHERE D_F1 = ?").arg(column, table), {day.text()});
+    }
+
+    /// Lets `change` work on the text, which is empty when there is none yet, and stores it if it has changed.
+    void edit(Database& database, const DayKey& day, auto change) const
+    {
+        const QString stored = read(database, day).value_or("");
+        if (const QString changed = change(stored); changed != stored)
+            database.save(table, {{"D_F1", day.text()}, {column, changed}});
+    }
+};
+
+constexpr DayText speed_text = {"D_D3", "D_F5"};
+constexpr DayText distance_text = {"D_D7", "D_F2"};
+constexpr DayText engine_speed_text = {"D_D8", "D_F2"};
+constexpr DayText braking_text = {"D_D2", "D_F2"};
+constexpr DayText acceleration_text = {"D_D2", "D_F5"};
+
+constexpr int event_width = 10;
+
+/// Works on the text and not on its values, so that the pairs FF which are not filled stay as they are.
+QString with_hex_minutes(const QString& stored, std::span<const Hour_Record> hours,
+                         Hour_Record::Minutes Hour_Record::*values, bool fills_no_reading)
+{
+    QString text = stored.leftJustified(2 * minutes_per_day, '0').replace(' ', '0');
+    for (const Hour_Record& hour : hours) {
+        const QString pairs = hex_pairs(hour.*values);
+        for (int minute = 0; minute < 60; ++minute) {
+            const int place = 2 * (60 * hour.hour + minute);
+            const QStringView pair = QStringView(text).sliced(place, 2);
+            if (pair == u"00" || (fills_no_reading && pair.compare(u"FF", Qt::CaseInsensitive) == 0))
+                std::copy_n(pairs.begin() + 2 * minute, 2, text.begin() + place);
+        }
+    }
+    return text;
+}
+
+/// The result has the card's form, also when a pack wrote `stored`.
+QString with_metres(const QString& stored, std::span<const Hour_Record> hours)
+{
+    MinuteValues metres = minute_metres(stored);
+    for (const Hour_Record& hour : hours)
+        for (int minute = 0; minute < 60; ++minute)
+            if (int& value = metres[60 * hour.hour + minute]; value == 0)
+                value = hour.metres[minute];
+    return decimal_groups(metres, 4);
+}
+
+QString with_events(const QString& stored, std::span<const SuddenEvent> events)
+{
+    QString records = stored.trimmed();
+    records.chop(records.size() % event_width); // a cut record would shift all that follow it
+    const bool merging = !records.isEmpty();
+
+    QSet<QString> times;
+    for (const SuddenEvent& event : sudden_events(records))
+        times << event.time;
+    for (const SuddenEvent& event : events) {
+        if (merging && times.contains(event.time))
+            continue;
+        records += event.time + hex_pairs(std::array{event.speed_before, event.speed_after});
+        times << event.time;
+    }
+    return records;
+}
+
+/// hhmm of the first and of the last minute with a speed; the whole day when there is none.
+std::pair<QString, QString> driving_times(const MinuteValues& speeds)
+{
+    const auto moving = [](int speed) { return speed > 0; };
+    const auto hhmm = [](int minute) { return Minute_To_HM(minute).remove(':'); };
+    if (std::ranges::none_of(speeds, moving))
+        return {"0000", "2359"};
+    return {hhmm(std::ranges::find_if(speeds, moving) - speeds.begin()),
+            hhmm(speeds.rend() - std::find_if(speeds.rbegin(), speeds.rend(), moving) - 1)};
+}
+
+/// The runs of two minutes or more above the limit.
+int long_over_speed_count(const MinuteValues& speeds, int limit)
+{
+    int count = 0;
+    for (int run = 0; const int speed : speeds) {
+        run = speed > limit ? run + 1 : 0;
+        count += run == 2;
+    }
+    return count;
+}
+
+DayFigures stored_figures(Database& database, const DayKey& day, const QString& speeds, int limit)
+{
+    const auto event_count = [&](const DayText& text) {
+        return static_cast<int>(sudden_events(text.read(database, day).value_or("")).size());
+    };
+    const MinuteValues metres = minute_metres(distance_text.read(database, day).value_or(""));
+    return {.over_speed_minutes = over_speed_minutes(speeds, limit),
+            .sudden_accelerations = event_count(acceleration_text),
+            .sudden_brakings = event_count(braking_text),
+            .long_over_speeds = long_over_speed_count(minute_speeds(speeds), limit),
+            .distance_tenths_km = round_half_even(std::reduce(metres.begin(), metres.end()) / 100.0)};
+}
+
+} // namespace
+
+void usb_File_Read(Database& database, const DayKey& day, std::span<const Hour_Record> hours)
+{
+    speed_text.edit(database, day,
+                    [&](const QString& stored) { return with_hex_minutes(stored, hours, &Hour_Record::speeds, true); });
+    distance_text.edit(database, day, [&](const QString& stored) { return with_metres(stored, hours); });
+    engine_speed_text.edit(database, day, [&](const QString& stored) {
+        return with_hex_minutes(stored, hours, &Hour_Record::engine_speeds, false);
+    });
+}
+
+void DB_Save_UD_D2(Database& database, const DayKey& day, EventKind kind, std::span<const SuddenEvent> events)
+try {
+    const DayText& text = kind == EventKind::Braking ? braking_text : acceleration_text;
+    text.edit(database, day, [&](const QString& stored) { return with_events(stored, events); });
+} catch (const Failure& failure) {
+    Error_Location(1110, failure.what());
+    throw;
+}
+
+void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criteria)
+{
+    const std::optional<QString> speeds = speed_text.read(database, day);
+    if (!speeds)
+        return;
+
+    const auto [start, end] = driving_times(minute_speeds(*speeds));
+    const DayFigures figures = stored_figures(database, day, *speeds, speed_limit(database, day.car, criteria));
+    database.save("D_D1", {{"D_F1", day.text()},
+                           {"D_F2", day.car},
+                           {"D_F3", day.driver},
+                           {"D_F4", day.date},
+                           {"D_F5", start},
+                           {"D_F6", day.date},
+                           {"D_F7", end},
+                           {"D_F8", figures.distance_tenths_km},
+                           {"D_F9", 0},
+                           {"D_F10", figures.sudden_accelerations},
+                           {"D_F11", figures.sudden_brakings},
+                           {"D_F12", figures.long_over_speeds},
+                           {"D_F15", figures.over_speed_minutes},
+                           {"D_F16", mark_text(evaluation_mark(figures, criteria))}});
+}
+
+void Pack_File_uSpeedRead(Database& database, const Card_Identity& identity, const LastHour& hour)
+try {
+    save_second_record(database,
+                       {identity.car, identity.driver, hour.stop_date, hour.stop_time, hex_pairs(hour.speeds)});
+} catch (const Failure& failure) {
+    Error_Location(1135, failure.what());
+    throw;
+}
+
+std::optional<QDate> newest_stored_day(Database& database, const QString& car)
+{
+    for (auto days = database.query("SELECT D_F4 FROM D_D1 WHERE D_F2 = ? ORDER BY D_F4 DESC", {car}); days.next();)
+        if (const QDate date = Text_To_Date(days.text(0)); date.isValid())
+            return date;
+    return std::nullopt;
+}
+
+} // namespace fenro

@@ -1,0 +1,102 @@
+#include "cardio/card_store.h"
+#include "support/program_test.h"
+#include "tripdb/day_store.h"
+
+#include <numeric>
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+
+struct CardStore : ProgramTest {
+    const DayKey day = {"1234", "5678", "240301"};
+
+    void store(int hour, Hour_Record::Minutes speeds, Hour_Record::Minutes metres = {},
+               Hour_Record::Minutes engine_speeds = {})
+    {
+        usb_File_Read(database, day, std::array{Hour_Record{{2024, 3, 1}, hour, speeds, engine_speeds, metres}});
+    }
+
+    QStringList summary(const QString& columns)
+    {
+        dd1_File_Read(database, day, app.criteria());
+        return database.rows("SELECT " + columns + " FROM D_D1").at(0);
+    }
+};
+
+TEST_F(CardStore, OnlyTheEmptyMinutesOfAPackDayAreFilled)
+{
+    database.insert("D_D3", {{"D_F1", day.text()}, {"D_F5", QString("FF0028").leftJustified(2880, 'F')}});
+    database.insert("D_D7", {{"D_F1", day.text()}, {"D_F2", QString("008087").leftJustified(2878, '0') + "12"}});
+    database.insert("D_D8", {{"D_F1", day.text()}, {"D_F2", "FF000C"}});
+
+    store(0, {1, 2, 3}, {11, 22, 33}, {4, 5, 6});
+
+    EXPECT_EQ(database.value("SELECT D_F5 FROM D_D3"), QString("010228").leftJustified(120, '0') + QString(2760, 'F'));
+    EXPECT_EQ(database.value("SELECT D_F2 FROM D_D7"), QString("001100220700").leftJustified(5756, '0') + "1200");
+    EXPECT_EQ(database.value("SELECT D_F2 FROM D_D8"), QString("FF050C").leftJustified(2880, '0'));
+}
+
+TEST_F(CardStore, AnEventIsADuplicateOnlyOfARecordWithItsTime)
+{
+    const auto save = [&](EventKind kind, const std::vector<SuddenEvent>& events) {
+        DB_Save_UD_D2(database, day, kind, events);
+    };
+    save(EventKind::Braking, {{"081530", 0x40, 0x20}});
+    // 153040 occurs in the stored text, though not as a time.
+    save(EventKind::Braking, {{"081530", 90, 10}, {"153040", 300, 0x10}});
+    save(EventKind::Acceleration, {{"081530", 0x10, 0x20}});
+
+    EXPECT_THAT(database.rows("SELECT D_F2, D_F5 FROM D_D2").at(0), ElementsAre("0815304020153040FF10", "0815301020"));
+}
+
+TEST_F(CardStore, TheSummaryFollowsTheStoredMinutesAndEvents)
+{
+    database.insert("S_D1", {{"D_F1", day.car}, {"D_F23", 90}});
+    database.insert("D_D1", {{"D_F1", day.text()}, {"D_F16", "001"}, {"D_F28", "Kim"}, {"D_F30", 40}});
+    // A pack leaves FF in the minutes without a reading, and zeros in the unused event records.
+    database.insert("D_D3", {{"D_F1", day.text()}, {"D_F5", QString(2880, 'F')}});
+    database.insert("D_D2", {{"D_F1", day.text()}, {"D_F2", QString("0715304020").leftJustified(100, '0')}});
+    DB_Save_UD_D2(database, day, EventKind::Acceleration, std::vector<SuddenEvent>{{"071600", 0, 9}, {"071700", 0, 9}});
+
+    Hour_Record::Minutes metres;
+    metres.fill(1500);
+    store(7, {0, 0, 85, 91, 90, 91, 92, 93}, metres);
+    Hour_Record::Minutes last_hour{};
+    last_hour[58] = last_hour[59] = 100;
+    store(23, last_hour, {9999, 51});
+
+    // 100.05 km; 1000 - (2 x 3 + 5 + 2 x 3 + 6) x 400 / 100.0
+    EXPECT_THAT(summary("D_F2, D_F3, D_F4, D_F5, D_F6, D_F7, D_F8, D_F9"),
+                ElementsAre("1234", "5678", "240301", "0702", "240301", "2359", "1000", "0"));
+    EXPECT_THAT(summary("D_F10, D_F11, D_F12, D_F15, D_F16, D_F28, D_F30"),
+                ElementsAre("2", "1", "2", "6", "908", "Kim", "40"));
+}
+
+TEST_F(CardStore, ADayNeedsSpeedsForASummary)
+{
+    dd1_File_Read(database, day, app.criteria());
+    EXPECT_FALSE(database.exists("SELECT * FROM D_D1"));
+
+    store(5, {});
+    EXPECT_THAT(summary("D_F5, D_F7, D_F8, D_F16"), ElementsAre("0000", "2359", "0", "1000"));
+}
+
+TEST_F(CardStore, TheLoadedMinutesAddUpToTheSummarysDistance)
+{
+    // Each step ends on half a tenth: 50, 150, 250 and 10,250 metres.
+    const struct {
+        Hour_Record::Minutes metres;
+        int tenths_km;
+    } steps[] = {{{20, 30}, 0}, {{49, 51}, 2}, {{33, 33, 34}, 2}, {{9999, 1}, 102}};
+    for (int hour = 0; const auto& step : steps) {
+        store(hour++, {}, step.metres);
+        EXPECT_EQ(summary("D_F8")[0].toInt(), step.tenths_km);
+        const MinuteValues loaded = minute_metres(load_day(database, day, app.Obj_Config).Sec_Distance_Data);
+        EXPECT_EQ(std::reduce(loaded.begin(), loaded.end()), step.tenths_km * 100);
+    }
+}
+
+} // namespace
+} // namespace fenro

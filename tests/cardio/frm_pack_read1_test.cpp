@@ -1,0 +1,224 @@
+#include "cardio/frm_pack_read1.h"
+#include "platform/files.h"
+#include "platform/widgets/progress.h"
+#include "sample/sample_card.h"
+#include "sample/sample_day.h"
+#include "support/controls.h"
+#include "support/program_test.h"
+#include "texts/standard.h"
+#include "tripdb/day_store.h"
+#include "tripdb/schema.h"
+
+#include <random>
+
+namespace fenro {
+namespace {
+
+using sample::CardImage;
+using testing::ElementsAre;
+
+constexpr const char* done = "데이터 읽기 완료";
+constexpr const char* read_error = "데이터 읽기 오류";
+
+QDate march(int day)
+{
+    return {2024, 3, day};
+}
+
+QByteArray random_bytes(qsizetype size)
+{
+    QByteArray bytes(size, 0);
+    std::ranges::generate(bytes, std::independent_bits_engine<std::mt19937, 8, unsigned>());
+    return bytes;
+}
+
+struct CardWindow : ProgramTest {
+    const QString folder = app.pack_folder();
+
+    frmPack_Read1& open_with(const CardImage& card)
+    {
+        app.windows().close("frmPack_Read1");
+        card.write(folder);
+        return open<frmPack_Read1>();
+    }
+
+    QStringList read(frmPack_Read1& window)
+    {
+        click(window, "Cmd_Save");
+        return messages();
+    }
+
+    static QString period(frmPack_Read1& window)
+    {
+        return text_of(window, "TDBDate1") + ' ' + text_of(window, "TDBDate2");
+    }
+
+    QStringList keys(const QString& table) { return database.column("SELECT D_F1 FROM " + table + " ORDER BY 1"); }
+
+    std::vector<std::vector<QStringList>> all_rows()
+    {
+        std::vector<std::vector<QStringList>> rows;
+        for (const QString table : period_tables)
+            rows.push_back(database.rows("SELECT * FROM " + table + " ORDER BY D_F1"));
+        return rows;
+    }
+};
+
+TEST_F(CardWindow, ACardBecomesRecordedDaysOnceHoweverOftenItIsRead)
+{
+    auto& window = open_with(sample::card(4, 3, march(3)));
+    EXPECT_EQ(period(window), "2024-03-01 2024-03-03");
+    EXPECT_EQ(text_of(window, "TDBText1"), "00-00-00");
+    EXPECT_THAT(read(window), ElementsAre(done));
+    EXPECT_EQ(control<ProgressBar>(window, "ProgressBar1").value(), 4);
+    screenshot(window, "frmPack_Read1");
+
+    const DayRecord recorded = sample::card_day(4, march(2));
+    const DayRecord stored = load_day(database, recorded.key(), app.Obj_Config);
+    for (const auto text : {&DayRecord::StartTime, &DayRecord::EndTime, &DayRecord::Sec_Data, &DayRecord::Sec_RPM_Data,
+                            &DayRecord::acceleration_records})
+        EXPECT_EQ(stored.*text, recorded.*text);
+    EXPECT_EQ(stored.Sec_Distance_Data, pack_form_distances(recorded.Sec_Distance_Data));
+    EXPECT_THAT(keys("D_D1"), ElementsAre("01050505240301", "01050505240302", "01050505240303"));
+    EXPECT_EQ(database.value("SELECT D_F3 FROM D_S1 WHERE D_F1 LIKE '01050505240303%'"),
+              sample::last_hour(4, march(3)).Sec_Sec_Data);
+    EXPECT_EQ(database.value("SELECT D_F6 FROM S_D1 WHERE D_F1 = '0105'"), "USB");
+    EXPECT_THAT(keys("S_D2"), ElementsAre("0505"));
+
+    const auto before = all_rows();
+    EXPECT_THAT(read(window), ElementsAre(done));
+    EXPECT_EQ(all_rows(), before);
+}
+
+TEST_F(CardWindow, ReadingGoesOnFromTheNewestStoredDay)
+{
+    read(open_with(sample::card(4, 1, march(3))));
+    auto& window = open_with(sample::card(4, 4, march(4)));
+    EXPECT_EQ(text_of(window, "TDBText1"), "24-03-03");
+    EXPECT_THAT(read(window), ElementsAre(done));
+    EXPECT_EQ(period(window), "2024-03-03 2024-03-04");
+    EXPECT_EQ(keys("D_D3").size(), 2);
+
+    // Without the check every hour is taken, and the boxes choose the summaries.
+    click(window, "Check1");
+    type(window, "TDBDate1", "20240302");
+    EXPECT_THAT(read(window), ElementsAre(done));
+    EXPECT_EQ(keys("D_D3").size(), 4);
+    EXPECT_THAT(keys("D_D1"), ElementsAre("01050505240302", "01050505240303", "01050505240304"));
+
+    EXPECT_THAT(read(open_with(sample::card(4, 1, march(1)))), ElementsAre(Text::ReadEndTooLate));
+}
+
+TEST_F(CardWindow, AChangedCardIsStoredUnderItsOwnCodesAndDates)
+{
+    auto& window = open_with(sample::card(4, 1, march(1)));
+    sample::card(9, 2, march(6)).write(folder);
+    EXPECT_THAT(read(window), ElementsAre(done));
+    EXPECT_THAT(keys("D_D1"), ElementsAre("01100510240305", "01100510240306"));
+}
+
+TEST_F(CardWindow, APackDayThatTheCardHasNoHourForKeepsItsSummary)
+{
+    save_pack_day(database, sample::pack_day(0, march(2)), app.Obj_Inspection, app.criteria());
+    const auto summary = database.rows("SELECT * FROM D_D1");
+    CardImage card("000101", "000501");
+    card.add_hour("24030108", std::array{50}, {}, {});
+    card.add_hour("24030308", std::array{50}, {}, {});
+
+    auto& window = open_with(card);
+    click(window, "Check1");
+    EXPECT_THAT(read(window), ElementsAre(done));
+    EXPECT_EQ(keys("D_D1").size(), 3);
+    EXPECT_EQ(database.rows("SELECT * FROM D_D1 WHERE D_F4 = '240302'"), summary);
+}
+
+TEST_F(CardWindow, WhatIsSoundOnADamagedCardIsStoredAndTheDamageReported)
+{
+    CardImage bad_stamp = sample::card(4, 2, march(2));
+    bad_stamp.record_file[4] = 0x24;
+    CardImage cut = sample::card(9, 2, march(2));
+    cut.record_file.truncate(record_file_size - 1);
+
+    EXPECT_THAT(read(open_with(bad_stamp)), ElementsAre(read_error));
+    EXPECT_THAT(read(open_with(cut)), ElementsAre(read_error));
+    EXPECT_EQ(keys("D_D1").size(), 4);
+}
+
+TEST_F(CardWindow, AnUnusableCardChangesNothing)
+{
+    auto& window = open_with(sample::card(4, 1, march(1)));
+    read(window);
+    const auto before = all_rows();
+
+    const CardImage next = sample::card(4, 2, march(2));
+    const struct {
+        const char* file;
+        std::optional<QByteArray> content;
+    } cases[] = {
+        {"Master00.dat", std::nullopt},
+        {"Master00.dat", ""},
+        {"Master00.dat", random_bytes(21)},
+        {"SPDR0403.dat", std::nullopt},
+        {"SPDR0403.dat", ""},
+        {"SPDR0403.dat", next.record_file.first(200)},
+        {"SPDR0403.dat", random_bytes(record_file_size)},
+        {"StOP0403.dat", std::nullopt},
+        {"StOP0403.dat", next.divisor_file.first(14)},
+        {"StOP0403.dat", QByteArray(32, '\0')},
+        {"StOP0403.dat", QByteArray(32, '\x80')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        next.write(folder);
+        remove_file(folder + '/' + c.file);
+        if (c.content)
+            write_file(folder + '/' + c.file, *c.content);
+        EXPECT_THAT(read(window), ElementsAre(read_error));
+        EXPECT_TRUE(all_rows() == before);
+    }
+}
+
+TEST_F(CardWindow, AFailedStoreUndoesTheWholeCard)
+{
+    const auto before = all_rows();
+    break_writes_to("D_S1");
+    EXPECT_THAT(read(open_with(sample::card(4, 2, march(2)))), ElementsAre("DB 생성실패", read_error));
+    EXPECT_TRUE(all_rows() == before);
+}
+
+TEST_F(CardWindow, TheFolderButtonFindsACardElsewhere)
+{
+    auto& window = open<frmPack_Read1>();
+    EXPECT_THAT(read(window), ElementsAre("지정된 경로에 운행기록 저장 매체가  없읍니다 !", read_error));
+
+    const QString elsewhere = scratch.filePath("elsewhere");
+    const auto pick = [&](const QString& path) {
+        dialogs.chosen_paths = {path};
+        click(window, "Cmd2");
+        return messages().join("");
+    };
+    EXPECT_TRUE(pick("").contains("Pack folder 버튼"));
+    EXPECT_TRUE(pick(scratch.path()).endsWith("운행기록이 없읍니다!"));
+    write_file(elsewhere + "/Master00.dat", "");
+    EXPECT_EQ(pick(elsewhere), "reading error");
+
+    CardImage card("000101", "000501");
+    card.write(elsewhere);
+    EXPECT_EQ(pick(elsewhere), "");
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(period(window), today + ' ' + today);
+
+    // Here the stamps come before the hours, and the letter case of the names does not matter.
+    card.add_hour("24030208", std::array{50}, {}, {});
+    card.add_hour("24030408", std::array{50}, {}, {});
+    card.set_stamps(march(1), march(3));
+    card.write(elsewhere);
+    QFile::rename(elsewhere + "/Master00.dat", elsewhere + "/MASTER00.DAT");
+    pick(elsewhere);
+    EXPECT_EQ(period(window), "2024-03-01 2024-03-03");
+    EXPECT_THAT(read(window), ElementsAre(done));
+    EXPECT_THAT(keys("D_D3"), ElementsAre("01010501240302"));
+}
+
+} // namespace
+} // namespace fenro
