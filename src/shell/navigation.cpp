@@ -1,5 +1,8 @@
 #include "shell/navigation.h"
 
+#include "cardio/frm_pack_delete.h"
+#include "cardio/frm_pack_read1.h"
+#include "cardio/frm_pack_read2.h"
 #include "common/child_windows.h"
 #include "maintenance/frm_day_equipment_search.h"
 #include "maintenance/frm_equipment.h"
@@ -24,7 +27,9 @@ void show(Program& app)
 
 Entries pack_entries()
 {
-    return {};
+    return {
+        {"데이터 수신", Icon::Usb, show<frmPack_Read1>, SSCommand2, "USB 수신"},
+    };
 }
 
 Entries basic_data_entries()
@@ -60,13 +65,16 @@ Entries status_entries()
 
 Entries database_entries()
 {
-    return {};
+    return {
+        {Text::DatabaseDelete, Icon::Delete, show<frmPack_delete>},
+    };
 }
 
 Entries tool_entries()
 {
     return {
         {Text::Configuration, Icon::Settings, show<frmConfig>},
+        {"DB 유효성 검사", Icon::Check, show<frmPack_Read2>},
         {Text::Help, Icon::Help, show<frmHelp>},
     };
 }
