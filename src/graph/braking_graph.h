@@ -1,0 +1,50 @@
+#pragma once
+
+#include "graph/graph_layout.h"
+#include "platform/drawing/surface.h"
+#include "tripdb/records.h"
+
+#include <array>
+
+namespace fenro {
+
+/// The seconds across the grid, and the km/h up it.
+inline constexpr int BX_Count = 70;
+inline constexpr int BY_Count = 200;
+/// The second of the grid on which the braking lies.
+inline constexpr int braking_second = 60;
+inline constexpr int brakings_per_day = 4;
+
+/// A sudden braking as it was drawn.
+struct BrakingGraph {
+    /// MMDDhhmmss; empty when the day has no such event.
+    QString Quick_Brack_Date;
+    /// The seconds 1 to 60.
+    std::array<int, braking_second> QB_Speed{};
+
+    double BLeft = 0;
+    double BTop = 0;
+    double BRight = 0;
+    double BBottom = 0;
+    /// The left edge of the grid: second 0.
+    double BX2 = 0;
+    /// The middle of the label area.
+    double BX1 = 0;
+    double BY1 = 0;
+    /// The width of a second, and the height of 1 km/h.
+    double BX_Gap = 0;
+    double BY_Gap = 0;
+
+    double x_of(int second) const { return BX2 + second * BX_Gap; }
+    /// 0 outside the trace.
+    int QB_Speed_Search(int second) const;
+    /// Where a window's cursor starts: the x of second 1, when that has a speed.
+    std::optional<double> QB_Current_Point() const;
+};
+
+/// Draws event 1 to 4 of the day; nothing at all when the day has no traces. `Line_Base` is the x of a window's
+/// cursor, which is marked with a blue line if it lies on the grid.
+BrakingGraph Quick_Brack_Graph(const DayRecord& day, int event, Surface& surface,
+                               Out_Direction target = Out_Direction::Screen, std::optional<double> Line_Base = {});
+
+} // namespace fenro

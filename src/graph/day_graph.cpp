@@ -1,0 +1,185 @@
+#include "graph/day_graph.h"
+
+#include "common/digit_texts.h"
+#include "common/numbers.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace fenro {
+namespace {
+
+/// Movement ends a non-driving segment when it goes on for this many minutes more.
+constexpr int lasting_movement = 4;
+
+int value_at(const MinuteValues& values, int minute)
+{
+    return minute >= 0 && minute < minutes_per_day ? values[minute] : 0;
+}
+
+int minute_within_day(const QString& time)
+{
+    return std::clamp(minute_of_day(Pad_Four(time)), 0, minutes_per_day);
+}
+
+void read_samples(DayGraph& graph, const Cls_Config& config)
+{
+    const DayRecord& day = graph.day;
+    graph.Minute_Speed = minute_speeds(day.Sec_Data);
+    if (config.C_RPM)
+        graph.Minute_RPM = minute_engine_speeds(day.Sec_RPM_Data);
+
+    const QString distances = pack_form_distances(day.Sec_Distance_Data);
+    graph.Minute_Flag = operation_flags(distances);
+    std::ranges::transform(minute_metres(distances), graph.Minute_Distance.begin(),
+                           [](int metres) { return metres / 100; });
+    std::partial_sum(graph.Minute_Distance.begin(), graph.Minute_Distance.end(), graph.Minute_Distance_Sum.begin());
+
+    for (int minute = 0; minute < minutes_per_day; ++minute)
+        if (graph.Minute_Speed[minute] > 0)
+            graph.movement_end = minute + 1;
+}
+
+std::vector<Stop_Record> idle_runs(const DayGraph& graph)
+{
+    // The day's last minute only closes a run.
+    const auto is_idle = [&](int minute) {
+        return minute < minutes_per_day - 1 && graph.Minute_Flag[minute] && graph.Minute_Distance[minute] == 0;
+    };
+
+    std::vector<Stop_Record> runs;
+    for (int minute = 0; minute < minutes_per_day; ++minute) {
+        if (!is_idle(minute))
+            continue;
+        const int first = minute;
+        while (is_idle(minute + 1))
+            ++minute;
+        runs.push_back({Minute_To_HM(std::max(first - 1, 0)), Minute_To_HM(minute), Minute_To_HM(minute - first + 1),
+                        first, minute});
+    }
+    return runs;
+}
+
+void add_segment(DayGraph& graph, int start, int last, bool driving)
+{
+    // The minute in which the day starts belongs to no segment.
+    const int first = graph.Segment_List.empty() ? start + 1 : start;
+    const int minutes = last - first + 1;
+    int tenths_km = 0;
+    for (int minute = first; minute <= last; ++minute)
+        tenths_km += value_at(graph.Minute_Distance, minute);
+
+    graph.Segment_List.push_back({.Seg_Start_Text = Minute_To_HM(start),
+                                  .Seg_End_Text = Minute_To_HM(last),
+                                  .Seg_Time_Text = Minute_To_HM(minutes),
+                                  .Seg_Start_Minute = first,
+                                  .Seg_End_Minute = last,
+                                  .Seg_Distance = format_number(tenths_km / 10.0, "###0.0"),
+                                  .Seg_Kind = driving ? driving_segment : non_driving_segment});
+    (driving ? graph.Sum_DriveTime : graph.Sum_BDriveTime) += minutes;
+}
+
+/// Whether the car keeps moving, or keeps standing, for `minutes` after `from`.
+bool lasts(const DayGraph& graph, int from, int minutes)
+{
+    const bool moves = graph.Speed_Search(from) > 0;
+    for (int minute = from + 1; minute <= from + minutes; ++minute)
+        if ((graph.Speed_Search(minute) > 0) != moves)
+            return false;
+    return true;
+}
+
+void cut_into_segments(DayGraph& graph, int lasting_stop)
+{
+    const int end = graph.movement_end;
+    int start = graph.start_minute;
+    if (start > end)
+        return;
+
+    bool driving = graph.Speed_Search(start) > 0;
+    for (int minute = start; minute < end; ++minute) {
+        if ((graph.Speed_Search(minute) > 0) == driving)
+            continue;
+        const int wait = driving ? lasting_stop : lasting_movement;
+        if (wait >= end - minute) // too near the end to begin a segment of its own
+            return add_segment(graph, start, end - 1, driving);
+        if (lasts(graph, minute, wait)) {
+            add_segment(graph, start, minute - 1, driving);
+            start = minute;
+            driving = !driving;
+        }
+    }
+    add_segment(graph, start, end, driving);
+}
+
+/// The seconds of a minute in which the car stood, judged by how far its distance falls short of its speed.
+int standing_seconds(const DayGraph& graph, int minute)
+{
+    const double full_tenths_km = round_half_away(graph.Speed_Search(minute) / 6.0);
+    const double shortfall = full_tenths_km - value_at(graph.Minute_Distance, minute);
+    if (shortfall <= 1)
+        return 0;
+    const double metres_per_second = round_half_away(full_tenths_km * 100 / 60);
+    return std::min(round_half_even(shortfall * 100 / metres_per_second), 59);
+}
+
+/// "00" as the start second and "59" as the end second say that the recorder gave none; then they are estimated.
+void set_times(DayGraph& graph)
+{
+    int first_driven = -1;
+    int last_driven = -1;
+    for (int minute = 1; minute < minutes_per_day; ++minute)
+        if (graph.Minute_Distance[minute] > 0) {
+            first_driven = first_driven < 0 ? minute : first_driven;
+            last_driven = minute;
+        }
+    const int start = standing_seconds(graph, first_driven);
+    const int end = graph.Speed_Search(last_driven) > 0 ? std::min(60 - standing_seconds(graph, last_driven), 59) : 0;
+
+    const DayRecord& day = graph.day;
+    const auto with_second = [](const QString& time, const QString& second) {
+        return time.trimmed().isEmpty() ? QString() : Pad_Four(time) + second.trimmed();
+    };
+    graph.TStartTime = with_second(day.StartTime, day.StartSec == "00" ? zero_filled(start, 2) : day.StartSec);
+    graph.TEndTime = with_second(day.EndTime, day.EndSec == "59" ? zero_filled(end, 2) : day.EndSec);
+}
+
+} // namespace
+
+int DayGraph::Speed_Search(int minute) const
+{
+    return value_at(Minute_Speed, minute);
+}
+
+int DayGraph::RPM_Search(int minute) const
+{
+    return value_at(Minute_RPM, minute);
+}
+
+double DayGraph::Distance_Search(int minute) const
+{
+    return value_at(Minute_Distance_Sum, minute) / 10.0;
+}
+
+DayGraph analyse_day(DayRecord day, const Cls_Config& config)
+{
+    DayGraph graph{.day = std::move(day)};
+    graph.start_minute = minute_within_day(graph.day.StartTime);
+    graph.end_minute = minute_within_day(graph.day.EndTime);
+    if (graph.end_minute < graph.start_minute || graph.day.EndDay > graph.day.StartDay)
+        graph.end_minute = minutes_per_day;
+
+    if (!graph.day.Sec_Data.isEmpty()) {
+        read_samples(graph, config);
+        graph.Stop_List = idle_runs(graph);
+        cut_into_segments(graph, config.NonDrive_Minutes);
+    }
+    if (graph.Sum_DriveTime > 0)
+        graph.Total_Time = graph.Sum_DriveTime + graph.Sum_BDriveTime;
+    if (const int total = graph.Minute_Distance_Sum.back(); total > 0)
+        graph.day.Distance = zero_filled(total, 6);
+    set_times(graph);
+    return graph;
+}
+
+} // namespace fenro

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "graph/day_graph.h"
+#include "graph/second_graph.h"
+#include "tripdb/cls_db.h"
+
+// These load a record into Obj_DB and give its graph, which the caller keeps and draws as often as it likes with
+// DB_1440_DB or DB_3600_DB. The graph of a record that does not exist has empty texts.
+namespace fenro {
+
+DayGraph DB_Search_Data(Program& app, const DayKey& key);
+
+/// The first day of that car and driver from `from.date` on, or the last up to it.
+DayGraph DB_Search_Data_Move_Date(Program& app, const DayKey& from, Cls_DB::Direction direction);
+
+/// `stop` is YYMMDDhhmmss.
+SecondGraph DB_Search_SecData(Program& app, const QString& car, const QString& driver, const QString& stop);
+
+} // namespace fenro

@@ -1,0 +1,84 @@
+#include "graph/marks_trend.h"
+
+#include "common/digit_texts.h"
+#include "common/numbers.h"
+#include "tripdb/fleet.h"
+#include "tripdb/marks.h"
+#include "tripdb/samples.h"
+
+namespace fenro {
+namespace {
+
+constexpr const char* within_period = "D_F4 BETWEEN ?1 AND ?2 AND coalesce(D_F6, '') <= ?2";
+
+/// The new mark of each of the driver's days that has both a summary and speeds, by day key.
+std::map<QString, int> score_days(Database& database, const Criteria& criteria, const SqlValues& period_and_driver)
+{
+    const SpeedLimits limits(database, criteria);
+    Recordset days = database.query("SELECT day.D_F1, speeds.D_F5, day.D_F10, day.D_F11, day.D_F12, day.D_F8 "
+                                    "FROM D_D3 speeds JOIN D_D1 day ON day.D_F1 = speeds.D_F1 "
+                                    "WHERE substr(speeds.D_F1,5,4) = ?3 AND substr(speeds.D_F1,-6) BETWEEN ?1 AND ?2",
+                                    period_and_driver);
+
+    std::map<QString, int> marks;
+    while (days.next()) {
+        const QString key = days.text(0);
+        const int minutes = over_speed_minutes(days.bytes(1), limits.of(key.left(4)));
+        marks[key] =
+            evaluation_mark({minutes, days.integer(2), days.integer(3), days.integer(4), days.integer(5)}, criteria);
+    }
+    return marks;
+}
+
+/// Stores the marks and gives their average.
+double store_marks(Database& database, const std::map<QString, int>& marks)
+{
+    double sum = 0;
+    Transaction transaction(database);
+    for (const auto& [key, mark] : marks) {
+        database.execute("UPDATE D_D1 SET D_F16 = ?1 WHERE D_F1 = ?2 AND D_F16 IS NOT ?1", {mark_text(mark), key});
+        sum += mark;
+    }
+    transaction.commit();
+    return marks.empty() ? 0 : sum / std::ssize(marks);
+}
+
+} // namespace
+
+MarksTrend DB_Search_DayAVG(Database& database, const Criteria& criteria, const QString& first, const QString& last,
+                            const QString& driver)
+{
+    MarksTrend trend{Text_To_Date(first), Text_To_Date(last)};
+    const SqlValues values{first, last, driver};
+    trend.Total_AVG = round_half_away(store_marks(database, score_days(database, criteria, values)), 2);
+
+    const QString sql = "SELECT D_F4, D_F16, D_F24, D_F25 FROM D_D1 WHERE D_F3 = ?3 AND %1 ORDER BY D_F1";
+    for (Recordset days = database.query(sql.arg(within_period), values); days.next();) {
+        if (++trend.Date_Count == 1) {
+            trend.PackSerial = days.text("D_F24");
+            trend.MachineSerial = days.text("D_F25");
+        }
+        trend.marks.emplace(Text_To_Date(days.text("D_F4")), days.number("D_F16"));
+    }
+    return trend;
+}
+
+MarksTrend DB_Search_AvgDay(Database& database, const QString& first, const QString& last)
+{
+    const QString sql = "SELECT D_F4, total(D_F16), count(nullif(trim(D_F16), '')) FROM D_D1 WHERE %1 GROUP BY D_F4";
+    MarksTrend trend{Text_To_Date(first), Text_To_Date(last)};
+    double sum = 0;
+    int marked_days = 0;
+    for (Recordset dates = database.query(sql.arg(within_period), {first, last}); dates.next(); ++trend.Date_Count) {
+        if (const int days = dates.integer(2); days > 0) {
+            trend.marks[Text_To_Date(dates.text(0))] = dates.number(1) / days;
+            sum += dates.number(1);
+            marked_days += days;
+        }
+    }
+    if (marked_days > 0)
+        trend.Total_AVG = round_half_away(sum / marked_days, 2);
+    return trend;
+}
+
+} // namespace fenro

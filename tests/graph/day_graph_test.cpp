@@ -1,0 +1,302 @@
+#include "graph/day_drawing.h"
+#include "graph/second_graph.h"
+#include "sample/sample_day.h"
+#include "support/testing.h"
+
+namespace fenro {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr QSizeF window_scale(13215, 5235);
+const Cls_Config with_sensor{.C_RPM = true};
+
+struct Stretch {
+    int first;
+    int last;
+    int value;
+};
+
+MinuteValues minutes(std::initializer_list<Stretch> stretches)
+{
+    MinuteValues values{};
+    for (const Stretch& stretch : stretches)
+        std::fill(&values[stretch.first], &values[stretch.last] + 1, stretch.value);
+    return values;
+}
+
+DayRecord day_from_eight(std::initializer_list<Stretch> speeds, std::initializer_list<Stretch> distances = {})
+{
+    return {.StartDay = "240305",
+            .StartTime = "0800",
+            .StartSec = "00",
+            .EndTime = "1000",
+            .EndSec = "59",
+            .Distance = "000777",
+            .Sec_Data = hex_pairs(minutes(speeds)),
+            .Sec_Distance_Data = decimal_groups(minutes(distances), 2),
+            .speed_limit = 80};
+}
+
+QStringList texts_of(const Surface& surface)
+{
+    QStringList texts;
+    for (const DrawnText& text : surface.drawn<DrawnText>())
+        texts << text.text;
+    return texts;
+}
+
+template <class Kind>
+std::vector<Kind> drawn_in(const Surface& surface, Colour colour)
+{
+    std::vector<Kind> items = surface.drawn<Kind>();
+    std::erase_if(items, [=](const Kind& item) { return item.pen.colour != colour; });
+    return items;
+}
+
+TEST(GraphLayout, DividesTheSurfaceIntoBands)
+{
+    const GraphLayout day = Graph_Init(window_scale, with_sensor);
+    EXPECT_THAT((std::array{day.Graph_Label_X, day.Graph_Left, day.Graph_X_Step, day.Graph_Right}),
+                ElementsAre(66, 1850, 7, 11930));
+    const std::pair<double, double> heights[] = {{day.Graph_Top, 261.75},     {day.Make_Y_R(31), 579.59},
+                                                 {day.Make_Y_R(15), 1056.35}, {day.Make_Y_R(0), 1533.11},
+                                                 {day.Make_Y(200), 1533.11},  {day.Make_Y(90), 2963.38},
+                                                 {day.Make_Y(0), 4393.66},    {day.Make_Y_D(12), 4393.66},
+                                                 {day.Make_Y_D(5), 4552.58},  {day.Make_Y_D(0), 4711.5}};
+    for (const auto& [y, expected] : heights)
+        EXPECT_NEAR(y, expected, 0.01);
+
+    const GraphLayout hour = Graph_Init_360(window_scale, {}, {Out_Direction::FullPage, Zoom{15, 4, 19}});
+    EXPECT_EQ(hour.Graph_Label_X, 132);
+    EXPECT_EQ(hour.Make_X(19 * 60), 12650);
+    EXPECT_EQ(hour.Graph_Speed_Top, hour.Graph_Status_Base);
+    EXPECT_NEAR(hour.Graph_Top, 921.36, 0.01);
+
+    const GraphLayout form = Graph_Init({10335, 3945}, {}, {Out_Direction::InsidePage});
+    EXPECT_EQ(form.Graph_Right, 1157 + 4 * 1440);
+    EXPECT_NEAR(form.Graph_Bottom, 3843.02, 0.01);
+}
+
+TEST(DayGraph, CutsTheDayIntoSegments)
+{
+    const struct {
+        DayRecord day;
+        QStringList segments;
+        std::array<int, 3> driving_resting_total;
+    } cases[] = {
+        {day_from_eight({{480, 539, 30}, {551, 599, 30}}, {{480, 539, 5}, {551, 599, 5}}),
+         {"08:00 08:59 00:59 481 539 0 29.5", "09:00 09:10 00:11 540 550 1 0.0", "09:11 10:00 00:50 551 600 0 24.5"},
+         {109, 11, 120}},
+        // A stop of ten minutes is still driving.
+        {day_from_eight({{480, 539, 30}, {550, 599, 30}}), {"08:00 10:00 02:00 481 600 0 0.0"}, {120, 0, 120}},
+        // Four moving minutes are not driving; five are.
+        {day_from_eight({{490, 493, 30}, {500, 504, 30}, {506, 599, 30}}),
+         {"08:00 08:19 00:19 481 499 1 0.0", "08:20 10:00 01:41 500 600 0 0.0"},
+         {101, 19, 120}},
+        {day_from_eight({{480, 590, 30}, {599, 599, 30}}), {"08:00 09:59 01:59 481 599 0 0.0"}, {119, 0, 119}},
+        {day_from_eight({{480, 1439, 255}}), {}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const DayGraph graph = analyse_day(c.day, {});
+        QStringList segments;
+        for (const Segment_Record& s : graph.Segment_List)
+            segments << QStringList{s.Seg_Start_Text,
+                                    s.Seg_End_Text,
+                                    s.Seg_Time_Text,
+                                    QString::number(s.Seg_Start_Minute),
+                                    QString::number(s.Seg_End_Minute),
+                                    s.Seg_Kind,
+                                    s.Seg_Distance}
+                            .join(' ');
+        EXPECT_EQ(segments, c.segments);
+        EXPECT_EQ((std::array{graph.Sum_DriveTime, graph.Sum_BDriveTime, graph.Total_Time}), c.driving_resting_total);
+    }
+}
+
+TEST(DayGraph, FindsIdleRunsAndSumsTheDistanceHoweverOftenItIsAnalysed)
+{
+    const DayRecord day = day_from_eight(
+        {{485, 486, 50}}, {{0, 1, 80}, {480, 484, 80}, {485, 485, 85}, {486, 486, 12}, {1430, 1439, 80}});
+    const DayGraph graph = analyse_day(analyse_day(day, {}).day, {});
+
+    QStringList runs;
+    for (const Stop_Record& run : graph.Stop_List)
+        runs << run.Stop_Start_Text + ' ' + run.Stop_End_Text + ' ' + run.Stop_Time_Text;
+    EXPECT_THAT(runs, ElementsAre("00:00 00:01 00:02", "07:59 08:04 00:05", "23:49 23:58 00:09"));
+    EXPECT_EQ(graph.day.Distance, "000017");
+    EXPECT_THAT((std::array{graph.Distance_Search(-1), graph.Distance_Search(485), graph.Distance_Search(1439),
+                            graph.Distance_Search(1440)}),
+                ElementsAre(0, 0.5, 1.7, 0));
+    EXPECT_EQ(analyse_day(day_from_eight({}), {}).day.Distance, "000777");
+}
+
+TEST(DayGraph, EstimatesTheSecondsThatTheRecorderDidNotGive)
+{
+    const struct {
+        const char *start_second, *end_second;
+        int tenths_km;
+        const char *start, *end;
+    } cases[] = {{"00", "59", 5, "080023", "100037"},
+                 {"00", "59", 7, "080000", "100059"},
+                 {"00", "59", 0, "080000", "100000"},
+                 {"12", "", 5, "080012", "1000"}};
+    for (const auto& c : cases) {
+        DayRecord day = day_from_eight({{480, 599, 50}}, {{480, 599, c.tenths_km}});
+        day.StartSec = c.start_second;
+        day.EndSec = c.end_second;
+        const DayGraph graph = analyse_day(day, {});
+        EXPECT_EQ(graph.TStartTime, c.start);
+        EXPECT_EQ(graph.TEndTime, c.end);
+    }
+}
+
+TEST(DayDrawing, DrawsTheCurvesTheStatusStripAndTheCursorMark)
+{
+    // Idle from 08:02 to 08:04, 4 km in each other minute; the engine runs on past midnight.
+    DayRecord day = day_from_eight({{480, 481, 90}, {485, 486, 90}}, {{480, 486, 40}, {481, 484, 80}, {485, 485, 90}});
+    day.EndTime = "0030";
+    day.Sec_RPM_Data = hex_pairs(minutes({{480, 1439, 15}}));
+    const DayGraph graph = analyse_day(day, with_sensor);
+    Surface surface(window_scale);
+    const GraphLayout at = DB_1440_DB(graph, surface, with_sensor, {.Line_Base = 6000});
+
+    const QPolygonF speeds = drawn_in<DrawnPolyline>(surface, 0xC00000).at(0).points;
+    ASSERT_EQ(speeds.size(), 9);
+    EXPECT_EQ(speeds[0], QPointF(5210, at.Graph_Speed_Base));
+    EXPECT_EQ(speeds[1], QPointF(5210, at.Make_Y(90)));
+    EXPECT_EQ(speeds[8], QPointF(5259, at.Graph_Speed_Base));
+    EXPECT_EQ(Current_Point(graph, at), 5217);
+
+    const QRectF idle = drawn_in<DrawnBox>(surface, 0x0000FF).at(0).area;
+    EXPECT_EQ(idle, QRectF(5217, at.status_middle() - 25, 21, 50));
+    EXPECT_EQ(drawn_in<DrawnBox>(surface, 0xC00000).at(0).area, QRectF(5238, idle.top(), 14, 50));
+
+    const QPolygonF engine = drawn_in<DrawnPolyline>(surface, 0xC000C0).at(0).points;
+    EXPECT_EQ(engine.first(), QPointF(5210, at.Graph_Speed_Top));
+    EXPECT_EQ(engine.last().x(), 11930);
+    EXPECT_EQ(drawn_in<DrawnLine>(surface, 0x800080).at(0).from, QPointF(1850, at.Make_Y(80)));
+    EXPECT_EQ(drawn_in<DrawnLine>(surface, 0x0000FF).at(0),
+              (DrawnLine{{6000, at.Graph_Top}, {6000, at.Graph_Bottom}, {0x0000FF, 1, LineStyle::Dashed}}));
+}
+
+TEST(DayDrawing, TheDistanceTurnsAtEveryTenKilometres)
+{
+    Surface surface(window_scale);
+    const GraphLayout at = DB_1440_DB(analyse_day(day_from_eight({{480, 484, 90}}, {{480, 484, 40}}), {}), surface, {});
+
+    QPolygonF expected;
+    for (const auto& [minute, level] :
+         {std::pair{480, 0}, {480, 4}, {481, 8}, {482, 10}, {482, 8}, {483, 4}, {484, 0}, {485, 0}})
+        expected << QPointF(1850 + 7 * minute, at.Make_Y_D(level));
+    EXPECT_EQ(drawn_in<DrawnPolyline>(surface, 0x008000).at(0).points, expected);
+}
+
+TEST(DayDrawing, OneHourIsShownAsBarsThatStayOnThePlot)
+{
+    const DayGraph graph = analyse_day(day_from_eight({{480, 599, 30}}, {{480, 599, 85}}), {});
+    Surface surface(window_scale);
+    const GraphLayout at = DB_1440_DB(graph, surface, {}, {.zoom = Zoom{1, 8, 9}});
+
+    const std::vector<DrawnBox> boxes = drawn_in<DrawnBox>(surface, 0xC00000);
+    ASSERT_EQ(boxes.size(), 61 + 1);
+    EXPECT_EQ(boxes[0].area, QRectF(QPointF(1850, at.Make_Y(30)), QPointF(1885, at.Graph_Speed_Base)));
+    EXPECT_EQ(boxes[1].area.left(), 1850 + 168 - 35);
+    EXPECT_EQ(boxes[60].area.right(), 11930);
+    EXPECT_EQ(boxes[61].area.right(), 11930) << "the status strip";
+    EXPECT_EQ(Current_Point(graph, Graph_Init(window_scale, {}, {.zoom = Zoom{2, 10, 12}})), std::nullopt);
+}
+
+TEST(GraphFrame, LabelsTheZoomAndTheScales)
+{
+    Surface surface(window_scale);
+    DB_1440_DB(analyse_day(day_from_eight({}), {}), surface, with_sensor, {.zoom = Zoom{2, 9, 11}});
+    EXPECT_THAT(texts_of(surface), IsSupersetOf({"2024-03-05", "9Time", "10Minute", "10Time", "11Time", "2500", "500",
+                                                 "170", "10", "5", "R.P.M"}));
+    EXPECT_EQ(texts_of(surface).count("50Minute"), 2);
+
+    // An RPM band that ends between two grid lines must not shift the speed scale.
+    surface.clear();
+    const GraphLayout at = DB_1440_DB({}, surface, {.C_RPM = true, .Graph_Max_Speed = 120, .Graph_Max_Rpm = 3200});
+    EXPECT_NEAR(surface.drawn<DrawnText>().at(texts_of(surface).indexOf("100")).at.y(), at.Make_Y(100), 0.01);
+
+    surface.clear();
+    DB_1440_DB(analyse_day(day_from_eight({}), {}), surface, {.Graph_Max_Speed = 80});
+    EXPECT_THAT(texts_of(surface), Not(Contains("R.P.M")));
+    EXPECT_TRUE(drawn_in<DrawnLine>(surface, 0x800080).empty());
+}
+
+void expect_texts_apart(const Surface& surface)
+{
+    std::vector<QRectF> taken;
+    for (const DrawnText& text : surface.drawn<DrawnText>()) {
+        const double leading = surface.text_height(text.font) / 8;
+        const QRectF ink = surface.bounds(text).adjusted(0, leading, 0, -leading);
+        EXPECT_TRUE(QRectF({}, surface.scale()).contains(ink)) << text.text;
+        EXPECT_FALSE(text.text.contains(u'…')) << text.text;
+        EXPECT_TRUE(std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(ink); }))
+            << text.text;
+        taken.push_back(ink);
+    }
+}
+
+TEST(GraphFrame, NoTextTouchesAnotherInAnyLanguageAtAnyZoom)
+{
+    const DayGraph day = analyse_day(sample::pack_day(0, {2024, 3, 5}), with_sensor);
+    const SecondGraph hour(sample::last_hour(0, {2024, 3, 5}), 80);
+    constexpr QSizeF report_scale(10335, 3945);
+    constexpr QSizeF page(785, 538);
+
+    for (const Language language : {Language::Korean, Language::Chinese, Language::English}) {
+        install_language(language);
+        for (auto [surface, target] : {std::pair{Surface(report_scale), Out_Direction::Screen},
+                                       {Surface(report_scale, page), Out_Direction::InsidePage},
+                                       {Surface(window_scale, page), Out_Direction::FullPage}}) {
+            DB_1440_DB(day, surface, with_sensor, {target});
+            expect_texts_apart(surface);
+        }
+        for (const int hours : {1, 2, 6, 12, 24}) {
+            Surface surface(window_scale);
+            DB_1440_DB(day, surface, with_sensor, {.zoom = Zoom{hours, 24 - hours, 24}});
+            expect_texts_apart(surface);
+        }
+        for (const int span : {1, 2, 15, 20, 30, 60}) {
+            Surface surface(window_scale);
+            DB_3600_DB(hour, surface, with_sensor, {.zoom = Zoom{span, 60 - span, 60}});
+            expect_texts_apart(surface);
+        }
+    }
+}
+
+TEST(SecondGraph, TracesTheHourUnderItsOwnDate)
+{
+    const SecondGraph graph({.Sec_EndDay = "240315", .Sec_Sec_Data = "0AFF" + QString("32").repeated(3597) + "14"}, 80);
+    EXPECT_THAT((std::array{graph.Speed_Search360(0), graph.Speed_Search360(1), graph.Speed_Search360(2),
+                            graph.Speed_Search360(3600), graph.Speed_Search360(3601)}),
+                ElementsAre(0, 10, 0, 20, 0));
+
+    Surface surface(window_scale);
+    GraphLayout at = DB_3600_DB(graph, surface, {});
+    const QPolygonF trace = surface.drawn<DrawnPolyline>().at(0).points;
+    ASSERT_EQ(trace.size(), 3602);
+    EXPECT_EQ(trace[0], QPointF(1853, at.Graph_Speed_Base));
+    EXPECT_EQ(trace[3600], QPointF(12650, at.Make_Y(20)));
+    EXPECT_EQ(trace[3601], QPointF(12650, at.Graph_Speed_Base));
+    EXPECT_EQ(Current_Point360(at), 1856);
+    EXPECT_THAT(texts_of(surface), IsSupersetOf({"2024-03-15", "0Minute", "30", "60Minute"}));
+
+    surface.clear();
+    at = DB_3600_DB(graph, surface, {}, {.zoom = Zoom{1, 59, 60}});
+    EXPECT_EQ(drawn_in<DrawnBox>(surface, 0xC00000).back().area,
+              QRectF(QPointF(12635, at.Make_Y(20)), QPointF(12650, at.Graph_Speed_Base)));
+
+    surface.clear();
+    DB_3600_DB({}, surface, {}, {.Line_Base = 2000});
+    EXPECT_EQ(surface.recording().size(), 1);
+}
+
+} // namespace
+} // namespace fenro
