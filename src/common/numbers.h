@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/rounding.h"
+
 #include <QString>
 
 #include <optional>
-#include <string_view>
 
-// Numbers as the records hold them: decimal texts with "." as their point, in every locale.
+// Numbers as the records hold them: decimal texts with "." as their point, in every locale. The two roundings
+// and `format_number` come with this header.
 namespace fenro {
 
 /// The number that the text is, blanks around it aside; nothing for any other text, the empty one included.
@@ -19,14 +21,6 @@ double number_of(QStringView text);
 /// The same as a whole number, halves to even.
 int integer_of(QStringView text);
 
-/// The conversion to a whole number: halves go to the even neighbour. Values beyond an int stop at its limits.
-int round_half_even(double value);
-/// The rounding of the format patterns: halves go away from zero.
-double round_half_away(double value, int decimals = 0);
-
-/// The value by a pattern such as "#000", "0.00" or "###,##0.0": "0" is a digit that always shows, "#" one that
-/// shows when needed, and a "," asks for groups of three.
-QString format_number(double value, std::string_view pattern);
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);
 

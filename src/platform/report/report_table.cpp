@@ -1,8 +1,8 @@
 #include "platform/report/report_table.h"
 
 #include "platform/failure.h"
+#include "platform/rounding.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -20,18 +20,8 @@ std::optional<double> number_in(const QVariant& cell)
 
 QString hours_and_minutes(double minutes)
 {
-    const long long whole = std::llround(std::abs(minutes));
-    return QString::asprintf("%s%lld:%02lld", minutes <= -0.5 ? "-" : "", whole / 60, whole % 60);
-}
-
-QString decimal_figure(double number, const QString& format)
-{
-    const int decimals = static_cast<int>(format.section('.', 1).size());
-    const double unit = std::pow(10, decimals);
-    // Cutting to 15 digits makes a half of what binary fractions left just short of one.
-    const double rounded = std::round(QString::number(number * unit, 'g', 15).toDouble()) / unit;
-    const QLocale digits = format.contains(',') ? QLocale(QLocale::English) : QLocale::c();
-    return digits.toString(rounded == 0 ? 0 : rounded, 'f', decimals);
+    const auto whole = static_cast<long long>(round_half_away(minutes));
+    return QString::asprintf("%s%lld:%02lld", whole < 0 ? "-" : "", std::abs(whole) / 60, std::abs(whole) % 60);
 }
 
 QString formatted(const QVariant& cell, const QString& format)
@@ -39,7 +29,7 @@ QString formatted(const QVariant& cell, const QString& format)
     const std::optional<double> number = format.isEmpty() ? std::nullopt : number_in(cell);
     if (!number)
         return cell.toString().simplified();
-    return format == "h:mm" ? hours_and_minutes(*number) : decimal_figure(*number, format);
+    return format == "h:mm" ? hours_and_minutes(*number) : format_number(*number, format.toStdString());
 }
 
 } // namespace
