@@ -7,6 +7,7 @@ namespace fenro {
 namespace {
 
 constexpr int new_pack_car_limit = 80;
+constexpr int usual_km_per_litre = 3;
 
 std::vector<Car> select_cars(Database& database, const QString& condition, const SqlValues& values)
 {
@@ -23,8 +24,9 @@ void register_car(Database& database, const QString& code, const QString& kind, 
     if (find_car(database, code))
         return;
 
-    SqlFields car = {{"D_F1", code}, {"D_F2", ""}, {"D_F3", ""}, {"D_F4", ""},  {"D_F6", kind},
-                     {"D_F8", 0},    {"D_F9", 0},  {"D_F10", 3}, {"D_F22", ""}, {"D_F23", limit}};
+    SqlFields car = {{"D_F1", code}, {"D_F2", ""},    {"D_F3", ""}, {"D_F4", ""},
+                     {"D_F6", kind}, {"D_F8", 0},     {"D_F9", 0},  {"D_F10", usual_km_per_litre},
+                     {"D_F22", ""},  {"D_F23", limit}};
     SqlFields countdown = {{"D_F1", code}};
     for (int i = 0; i < std::ssize(consumables); ++i) {
         const QString interval = number_text(intervals.BaseInspection.*consumables[i].interval);
@@ -39,6 +41,12 @@ void register_car(Database& database, const QString& code, const QString& kind, 
 }
 
 } // namespace
+
+double Car::km_per_litre() const
+{
+    const double own = number_of(fuel_rate);
+    return own > 0 ? own : usual_km_per_litre;
+}
 
 std::optional<Car> find_car(Database& database, const QString& code)
 {

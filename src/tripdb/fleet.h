@@ -31,6 +31,8 @@ struct Car {
     QString total_distance;
 
     bool records_on_card() const { return kind == card_medium; }
+    /// The fuel rate when that is a number above 0, else 3.
+    double km_per_litre() const;
 };
 
 struct Driver {
