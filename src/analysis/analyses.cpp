@@ -1,0 +1,54 @@
+#include "analysis/analyses.h"
+
+#include "analysis/analysis_rows.h"
+#include "analysis/analysis_sheets.h"
+#include "analysis/report_data.h"
+#include "tripdb/day_store.h"
+
+#include <algorithm>
+
+namespace fenro {
+namespace {
+
+constexpr EventAnalysis event_analyses[] = {
+    {RT_QUICK_BRAKE, &DayRecord::braking_records, CAL_QUICK_BRAKE, CAL_QUICK_BRAKE_USB, "quick_brake", print_table_data,
+     Excel_Quick_Brake},
+    {RT_OVER_SPEED, &DayRecord::Sec_Data, CAL_TIME_SPEED, CAL_TIME_SPEED_USB, "over_speed", print_table_data,
+     Excel_Over_Speed},
+    {RT_LONG_OVER, &DayRecord::long_over_speed_slots, CAL_LONG_OVER, CAL_LONG_OVER, "long_over_speed", print_table_data,
+     Excel_Long_Over},
+    {RT_SPEED_RATE, &DayRecord::speed_bands, CAL_SPEED_DIST, CAL_SPEED_DIST_USB, "speed_bands", speed_band_data,
+     Excel_Speed_Rate},
+    {RT_QUICK_ACCEL, &DayRecord::acceleration_records, nullptr, CAL_QUICK_ACCEL_USB, "quick_acceleration",
+     print_table_data, Excel_Quick_Accel},
+};
+
+/// The keys of the scope's days that have a summary.
+QStringList summarised_days(Database& database, const ReportScope& scope)
+{
+    const QString pair = scope.car.code + scope.driver.code;
+    return database.column("SELECT D_F1 FROM D_D1 WHERE D_F1 BETWEEN ? AND ? AND substr(D_F1,1,8) = ? ORDER BY D_F1",
+                           {pair + scope.period.first_day(), pair + scope.period.last_day(), pair});
+}
+
+} // namespace
+
+const EventAnalysis* find_event_analysis(int kind)
+{
+    const auto found = std::ranges::find(event_analyses, kind, &EventAnalysis::kind);
+    return found == std::end(event_analyses) ? nullptr : found;
+}
+
+void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const ReportScope& scope, const Cls_Config& config)
+{
+    const auto rows_of = scope.car.records_on_card() ? analysis.card_rows : analysis.pack_rows;
+    if (!rows_of || !find_driver(database, scope.driver.code))
+        return;
+    for (const QString& key : summarised_days(database, scope)) {
+        const DayRecord day = load_day(database, DayKey::from_text(key), config);
+        if (!(day.*analysis.samples).trimmed().isEmpty())
+            add_print_rows(database, rows_of(day));
+    }
+}
+
+} // namespace fenro

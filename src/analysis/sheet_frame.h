@@ -1,0 +1,30 @@
+#pragma once
+
+#include "analysis/report_scope.h"
+#include "platform/workbook.h"
+
+#include <array>
+#include <vector>
+
+// The header block that the analysis and statistics workbooks begin with.
+namespace fenro {
+
+struct CaptionedValue {
+    QString caption;
+    CellValue value;
+};
+
+/// A row of the header block. Its captions stand in the columns A and D.
+using SheetHeaderLine = std::array<CaptionedValue, 2>;
+
+SheetHeaderLine period_line(const ReportScope& scope);
+/// Code and management number.
+SheetHeaderLine car_line(const ReportScope& scope);
+/// Code and name.
+SheetHeaderLine driver_line(const ReportScope& scope, TextId name_caption);
+
+/// A workbook with the title in row 1 and the lines from row 2 on, ready for its table. Each value stands
+/// `value_offset` columns to the right of its caption.
+Workbook framed_sheet(SheetTemplate layout, const std::vector<SheetHeaderLine>& lines, int value_offset);
+
+} // namespace fenro

@@ -1,0 +1,251 @@
+#include "analysis/frm_report_main.h"
+#include "analysis/report_window.h"
+#include "platform/drawing/printing.h"
+#include "support/controls.h"
+#include "support/pdf.h"
+#include "support/program_test.h"
+#include "support/xlsx.h"
+#include "texts/analysis.h"
+
+#include <QTest>
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Car 0001 records on a pack, on route 7 and with a limit of its own; car 0002 records on a card.
+struct AnalysisWindow : ProgramTest {
+    AnalysisWindow()
+    {
+        app.Obj_Config.U_Name = "O'Hare Lines";
+        database.execute_script(R"(
+            INSERT INTO S_D1 (D_F1, D_F2, D_F6, D_F10, D_F22, D_F23)
+                VALUES ('0001', 'B-1', '', '2.5', '7', '90'), ('0002', 'B-2', 'USB', NULL, '', '0');
+            INSERT INTO S_D2 (D_F1, D_F2) VALUES ('0011', 'Kim'), ('0012', 'Lee');
+        )");
+    }
+
+    /// A summary, and a row of `table` with the given fields.
+    void add_day(const QString& key, const QString& table = "D_D3", SqlFields fields = {{"D_F5", "555F"}})
+    {
+        const DayKey day = DayKey::from_text(key);
+        database.save("D_D1", {{"D_F1", key}, {"D_F2", day.car}, {"D_F3", day.driver}, {"D_F4", day.date}});
+        fields.insert(fields.begin(), {"D_F1", key});
+        database.save(table, fields);
+    }
+
+    /// Opens the window on 1 to 9 March 2009.
+    void open_for(AnalysisKind kind)
+    {
+        show_area();
+        window = &show_selection_window<frmReport_Main>(app, kind);
+        type(*window, "TDBDate1_0", "03012009");
+        if (find_event_analysis(kind))
+            type(*window, "TDBDate1_1", "03092009");
+    }
+
+    void preview(const QString& car, const QString& driver)
+    {
+        type(*window, "tdbtext1", car);
+        type(*window, "tdbtext2", driver);
+        click(*window, "Command1_0");
+    }
+
+    XlsxSheet workbook_of(AnalysisKind kind, const QString& car)
+    {
+        open_for(kind);
+        choose(*window, "Combo1", "Excel");
+        preview(car, "0011");
+        return XlsxSheet(std::exchange(dialogs.opened_documents, {}).value(0));
+    }
+
+    /// The text of the first page of the preview in front, which is then closed.
+    QString previewed_page()
+    {
+        auto& shown = dynamic_cast<ReportWindow&>(*app.windows().active());
+        EXPECT_TRUE(shown.parentWidget()->isMaximized());
+        save_pdf(shown.report(), scratch.filePath("report.pdf"));
+        shown.close();
+        return read_pdf(scratch.filePath("report.pdf")).at(0).text;
+    }
+
+    TextGrid& grid() { return control<TextGrid>(*window, "TDBGrid1"); }
+
+    QStringList listed()
+    {
+        QStringList rows;
+        for (int row = 0; row < grid().row_count(); ++row)
+            rows << grid().row_texts(row).join(' ').trimmed();
+        return rows;
+    }
+
+    QStringList printed(const QString& columns) { return database.column("SELECT " + columns + " FROM D_D5"); }
+
+    frmReport_Main* window = nullptr;
+};
+
+TEST_F(AnalysisWindow, ListsTheDayOrThePairsOfThePeriod)
+{
+    for (const char* key : {"00020012090301", "00010011090301", "00010011090302", "00030011090309", "00010012090310"})
+        add_day(key);
+    database.execute("UPDATE D_D1 SET D_F24 = D_F4");
+
+    open_for(RT_OPERATION);
+    EXPECT_THAT(listed(), ElementsAre("0001 0011 090301", "0002 0012 090301"));
+    EXPECT_FALSE(control(*window, "TDBDate1_1").isEnabled());
+    EXPECT_FALSE(control(*window, "Combo1").isVisible());
+
+    open_for(RT_LONG_OVER);
+    EXPECT_EQ(window->windowTitle(), Text::LongOverspeedAnalysis.str());
+    choose(*window, "Combo2", "7");
+    EXPECT_THAT(listed(), ElementsAre("0001 0011"));
+    choose(*window, "Combo2", "ALL");
+    EXPECT_THAT(listed(), ElementsAre("0001 0011", "0002 0012", "0003 0011"));
+    type(*window, "TDBDate1_0", "03102009");
+    EXPECT_THAT(listed(), ElementsAre("0001 0012", "0003 0011"));
+
+    click_cell(grid(), 1, 0);
+    EXPECT_EQ(text_of(*window, "tdbtext1") + text_of(*window, "tdbtext2"), "00030011");
+}
+
+TEST_F(AnalysisWindow, TabKeepsTypedCodesOnItsWayToPreview)
+{
+    add_day("00010011090301");
+    open_for(RT_OVER_SPEED);
+    type(*window, "tdbtext1", "0002");
+    control(*window, "tdbtext1").setFocus();
+    for (int presses = 0; presses < 4; ++presses)
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget()->objectName(), "Command1_0");
+    EXPECT_EQ(text_of(*window, "tdbtext1"), "0002");
+}
+
+TEST_F(AnalysisWindow, RefusesBadInputBeforeAnyOutput)
+{
+    add_day("00010011090301");
+    add_day("00010099090301");
+    const struct {
+        const char *car, *driver, *end;
+        TextId message;
+    } cases[] = {{"0001", "", "03092009", Text::ChooseCarAndDriver},
+                 {"0001", "0011", "02282009", Text::StartAfterEnd},
+                 {"0001", "0011", "02302009", Text::EnterReportDate},
+                 {"0001", "0099", "03092009", Text::NoData},
+                 {"00'%", "0011", "03092009", Text::WrongCarAndDriver}};
+    open_for(RT_OVER_SPEED);
+    for (const auto& c : cases) {
+        type(*window, "TDBDate1_1", c.end);
+        preview(c.car, c.driver);
+        EXPECT_THAT(messages(), ElementsAre(c.message.str()));
+        EXPECT_EQ(app.windows().active(), window);
+    }
+    EXPECT_EQ(text_of(*window, "tdbtext1"), "00'%");
+}
+
+TEST_F(AnalysisWindow, PreviewsTheMarkedReportByEachCarsOwnLimit)
+{
+    for (const char* key : {"00010011090228", "00010011090301", "00010012090302", "00020012090309", "00020012090310"})
+        add_day(key);
+    database.insert("D_D3", {{"D_F1", "00010011090305"}, {"D_F5", "FE"}}); // no summary
+    open_for(RT_OVER_SPEED);
+    app.Report_Kind = RT_SPEED_RATE;
+    database.execute("UPDATE S_D2 SET D_F2 = 'Park' WHERE D_F1 = '0012'");
+
+    click_cell(grid(), 2, 0);
+    click(*window, "Command1_0");
+    QString page = previewed_page();
+    for (const char* text : {"Overspeed analysis", "O'Hare Lines", "2009-03-01 ~ 2009-03-09", "B-2", "Park", "80 km/h",
+                             "2009-03-09 00:01 85 00:02 95"})
+        EXPECT_TRUE(page.contains(text)) << text << " in " << page;
+    EXPECT_EQ(text_of(*window, "tdbtext1"), "");
+
+    preview("0001", "0011");
+    page = previewed_page();
+    EXPECT_TRUE(page.contains("90 km/h") && page.contains("Kim")) << page;
+    EXPECT_THAT(printed("D_F1 || D_F2 || ' ' || D_F3 || ' ' || D_F4 || ' ' || quote(D_F6)"),
+                ElementsAre("00010011 2009-03-01 00:02 NULL"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(AnalysisWindow, NeverShowsAnEarlierReport)
+{
+    add_day("00010011090301");
+    add_day("00010011090301", "D_D2", {{"D_F5", "0800001E3C"}});
+    open_for(RT_OVER_SPEED);
+    preview("0001", "0011");
+    previewed_page();
+
+    click(*window, "Opt_Report_Type_9"); // which only a card car has
+    preview("0001", "0011");
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+    EXPECT_THAT(printed("D_F3"), IsEmpty());
+
+    click(*window, "Opt_Report_Type_6");
+    break_writes_to("D_D5");
+    preview("0001", "0011");
+    EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str()));
+    EXPECT_EQ(app.windows().active(), window);
+}
+
+TEST_F(AnalysisWindow, WorkbookPassesOverADayWithoutTheField)
+{
+    add_day("00020011090301", "D_D2", {{"D_F2", QString("0830155028").repeated(4)}});
+    add_day("00020011090302", "D_D2", {{"D_F5", "0800001E3C"}});
+    add_day("00020011090303", "D_D2", {{"D_F2", "1200003C14"}});
+
+    const XlsxSheet sheet = workbook_of(RT_QUICK_BRAKE, "0002");
+    EXPECT_THAT(sheet.row(2), ElementsAre("Start Day", "2009-03-01", "", "End Day", "2009-03-09"));
+    EXPECT_THAT(sheet.row(3), ElementsAre("Car Code", "0002", "", "Mgt No.", "B-2"));
+    EXPECT_THAT(sheet.row(4), ElementsAre("Driver Code", "0011", "", "Driver", "Kim"));
+    EXPECT_EQ(sheet.value("J6"), "40");
+    EXPECT_THAT(sheet.row(7), ElementsAre("", "08:30:15", "80", "40"));
+    EXPECT_THAT(sheet.row(8), ElementsAre("2009-03-03", "12:00", "60", "20"));
+    EXPECT_THAT(sheet.row_types(8), ElementsAre("date", "time", "number", "number"));
+    EXPECT_EQ(sheet.last_row(), 8);
+}
+
+TEST_F(AnalysisWindow, SumsTheSpeedBandsAlikeOnPageAndSheet)
+{
+    add_day("00010011090301", "D_D3", {{"D_F4", "001500" + QString(60, '0') + "003000"}});
+    add_day("00010011090302");
+    add_day("00010011090303", "D_D3", {{"D_F4", "000500" + QString(60, '0') + "005000"}});
+    add_day("00020011090301", "D_D3", {{"D_F4", QString(72, '0')}});
+
+    open_for(RT_SPEED_RATE);
+    preview("0001", "0011");
+    const QString page = previewed_page();
+    const QString empty_bands = QString(" 0.0").repeated(10);
+    EXPECT_TRUE(page.contains("Total 2.0" + empty_bands + " 8.0 10.0")) << page;
+    EXPECT_TRUE(page.contains("(%) 20.0" + empty_bands + " 80.0")) << page;
+    EXPECT_FALSE(page.contains("2009-03-02"));
+
+    const XlsxSheet sheet = workbook_of(RT_SPEED_RATE, "0001");
+    QStringList values;
+    for (const char* cell : {"M5", "B6", "M6", "N6", "B7", "N7", "B8", "M8", "N8"})
+        values << sheet.value(cell);
+    EXPECT_THAT(values, ElementsAre("101More", "2", "8", "10", "0.8", "4", "20", "80", ""));
+    EXPECT_EQ(workbook_of(RT_SPEED_RATE, "0002").value("B8"), "0");
+}
+
+TEST_F(AnalysisWindow, EveryAnalysisOfTheSampleFleetHasBothOutputs)
+{
+    add_sample_fleet();
+    for (const AnalysisKind kind : {RT_QUICK_BRAKE, RT_OVER_SPEED, RT_LONG_OVER, RT_SPEED_RATE, RT_QUICK_ACCEL}) {
+        const QString car = kind == RT_QUICK_ACCEL ? "0105" : "0101";
+        open_for(kind);
+        type(*window, "TDBDate1_1", "03102024");
+        for (const char* output : {"Excel", "Crystal Report"}) {
+            choose(*window, "Combo1", output);
+            preview(car, "05" + car.right(2));
+        }
+        const QString page = previewed_page();
+        EXPECT_TRUE(page.contains("2024-03-0")) << page;
+    }
+    EXPECT_EQ(dialogs.opened_documents.size(), 5);
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+} // namespace
+} // namespace fenro
