@@ -39,9 +39,14 @@ SheetColumn over_speed_time_column()
     return {Text::Overspeed.str() + ' ' + Text::Duration.str(), CellKind::Time};
 }
 
+SheetColumn speed_column(TextId heading)
+{
+    return {.heading = heading, .kind = CellKind::Number, .alignment = CellAlignment::Centre};
+}
+
 SheetColumns event_columns(TextId time, TextId speed_before, TextId speed_after)
 {
-    return {{time, CellKind::Time}, {speed_before, CellKind::Number}, {speed_after, CellKind::Number}};
+    return {{time, CellKind::Time}, speed_column(speed_before), speed_column(speed_after)};
 }
 
 SheetColumns speed_band_columns()
@@ -61,7 +66,7 @@ SheetColumns speed_band_columns()
 Workbook Excel_Over_Speed(const ReportScope& scope, const PrintRows& rows)
 {
     return listing("overspeed", Text::OverspeedAnalysis, scope, rows, over_speed_shape,
-                   {over_speed_time_column(), {Text::SpeedKmh, CellKind::Number}});
+                   {over_speed_time_column(), speed_column(Text::SpeedKmh)});
 }
 
 Workbook Excel_Long_Over(const ReportScope& scope, const PrintRows& rows)

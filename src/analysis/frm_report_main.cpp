@@ -4,6 +4,7 @@
 #include "common/excel.h"
 #include "platform/widgets/layout.h"
 #include "texts/standard.h"
+#include "tripdb/cls_db.h"
 
 namespace fenro {
 namespace {
@@ -112,6 +113,16 @@ void frmReport_Main::show_analysis(const EventAnalysis& analysis, const ReportSc
     });
 }
 
-void frmReport_Main::show_day(const ReportScope&) {}
+void frmReport_Main::show_day(const ReportScope& scope)
+{
+    Cls_DB& db = Obj_DB(app_);
+    db.load_day({scope.car.code, scope.driver.code, scope.period.first_day()});
+    if (db.day.Sec_Distance_Data.isEmpty())
+        app_.dialogs().inform(Text::NoData);
+    else if (marked_kind() == RT_OPERATION)
+        app_.windows().show("frmReport_Operation");
+    else
+        app_.windows().show("frmReport_DriveDay1");
+}
 
 } // namespace fenro

@@ -39,9 +39,9 @@ SelectionWindow::SelectionWindow(Program& app, const ControlNames& names, const 
         box->setAlignment(Qt::AlignCenter);
         on(box, &QLineEdit::textEdited, &SelectionWindow::select_row_of_codes);
     }
-    on(route_, &QComboBox::activated, &SelectionWindow::TDBDate1_Change);
+    on(route_, &QComboBox::activated, &SelectionWindow::Combo2_Click);
     on(grid_, &TextGrid::current_row_changed, &SelectionWindow::TDBGrid1_OnRowChange);
-    on(options_, &QButtonGroup::idClicked, &SelectionWindow::Option_Button_Change);
+    on(options_, &QButtonGroup::idClicked, &SelectionWindow::Opt_Report_Type_Click);
 }
 
 QRadioButton* SelectionWindow::make_option(int kind, const QString& caption)
@@ -85,10 +85,10 @@ void SelectionWindow::Option_Button_Change(int kind)
     app_.Report_Kind = kind;
     option->setChecked(true);
     set_up_for(kind);
-    TDBDate1_Change();
+    reload_grid();
 }
 
-void SelectionWindow::TDBDate1_Change()
+void SelectionWindow::reload_grid()
 {
     grid_->clear_rows();
     app_.attempt(reload_location, [this] {

@@ -68,11 +68,14 @@ protected:
 private:
     void Form_Load() override;
     void Command1_Click(int index);
-    void TDBDate1_Change();
+    void Opt_Report_Type_Click(int index) { Option_Button_Change(index); }
+    void TDBDate1_Change() { reload_grid(); }
+    void Combo2_Click() { reload_grid(); }
     void TDBGrid1_OnRowChange(int row);
 
     ReportInput input() const;
     void preview();
+    void reload_grid();
     void select_row_of_codes();
 
     QButtonGroup* const options_;

@@ -1,5 +1,6 @@
 #include "shell/navigation.h"
 
+#include "analysis/frm_report_main.h"
 #include "cardio/frm_pack_delete.h"
 #include "cardio/frm_pack_read1.h"
 #include "cardio/frm_pack_read2.h"
@@ -47,9 +48,26 @@ Entries data_input_entries()
     return {};
 }
 
+void mnuAnalysis_Click(Program& app, AnalysisKind kind)
+{
+    show_selection_window<frmReport_Main>(app, kind);
+}
+
 Entries analysis_entries()
 {
-    return {};
+    const auto entry = [](AnalysisKind kind, Icon icon, std::optional<ToolButton> button = {}, QString caption = {}) {
+        return NavigationEntry{analysis_caption(kind), icon, [kind](Program& app) { mnuAnalysis_Click(app, kind); },
+                               button, caption};
+    };
+    return {
+        entry(RT_DAILY_REPORT, Icon::DailyReport, SSCommand5),
+        entry(RT_OPERATION, Icon::Graph, SSCommand4, Text::OperationAnalysisButton),
+        entry(RT_QUICK_BRAKE, Icon::Brake),
+        entry(RT_OVER_SPEED, Icon::Overspeed),
+        entry(RT_LONG_OVER, Icon::Overspeed),
+        entry(RT_SPEED_RATE, Icon::Statistics),
+        entry(RT_QUICK_ACCEL, Icon::Car),
+    };
 }
 
 Entries statistics_entries()
@@ -97,6 +115,9 @@ std::vector<NavigationGroup> navigation()
     };
 }
 
-void offer_windows(ChildWindows&) {}
+void offer_windows(ChildWindows& windows)
+{
+    windows.offer<frmReport_Main>("frmReport_Main");
+}
 
 } // namespace fenro

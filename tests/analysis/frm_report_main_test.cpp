@@ -6,6 +6,7 @@
 #include "support/program_test.h"
 #include "support/xlsx.h"
 #include "texts/analysis.h"
+#include "tripdb/cls_db.h"
 
 #include <QTest>
 
@@ -142,6 +143,24 @@ TEST_F(AnalysisWindow, RefusesBadInputBeforeAnyOutput)
         EXPECT_EQ(app.windows().active(), window);
     }
     EXPECT_EQ(text_of(*window, "tdbtext1"), "00'%");
+}
+
+TEST_F(AnalysisWindow, LoadsTheBeginDateWhateverTheEndDate)
+{
+    add_day("00010011090301", "D_D7", {{"D_F2", QString(2880, '0')}});
+    open_for(RT_OVER_SPEED);
+    type(*window, "TDBDate1_1", "01012009");
+    click(*window, "Opt_Report_Type_2");
+
+    preview("0002", "0011");
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+
+    preview("0001", "0011");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(Obj_DB(app).day.key().text(), "00010011090301");
+    const Cls_Report& selection = app.Obj_Report;
+    EXPECT_THAT((QStringList{selection.Car_Government, selection.Driver_Name, selection.Start_Date}),
+                ElementsAre("B-1", "Kim", "20090301"));
 }
 
 TEST_F(AnalysisWindow, PreviewsTheMarkedReportByEachCarsOwnLimit)
