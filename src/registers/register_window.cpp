@@ -11,12 +11,6 @@ namespace {
 constexpr QColor open_key_colour{0xff, 0xff, 0xc0};
 constexpr QColor locked_key_colour{0xff, 0xc0, 0xc0};
 
-void set_face(PictureButton& button, Icon picture, const QString& caption)
-{
-    button.set_icon(picture);
-    button.set_caption(caption);
-}
-
 } // namespace
 
 void RegisterWindow::build(RegisterScheme scheme)
@@ -190,8 +184,8 @@ void RegisterWindow::ButtonState()
         new_->setFocus();
 
     const bool saves = !browsing || scheme_.adds_only;
-    set_face(*edit_or_save_, saves ? Icon::Save : Icon::Edit, saves ? Text::Save : Text::Edit);
-    set_face(*delete_or_cancel_, saves ? Icon::Cancel : Icon::Delete, saves ? Text::Cancel : Text::Delete);
+    edit_or_save_->set_face(saves ? Icon::Save : Icon::Edit, saves ? Text::Save : Text::Edit);
+    delete_or_cancel_->set_face(saves ? Icon::Cancel : Icon::Delete, saves ? Text::Cancel : Text::Delete);
 
     if (scheme_.has_key_box) {
         first_entry().widget()->setEnabled(state_ != State::Edit);

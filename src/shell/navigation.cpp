@@ -9,6 +9,15 @@
 #include "maintenance/frm_equipment.h"
 #include "maintenance/frm_equipment_search.h"
 #include "maintenance/frm_inspection1.h"
+#include "registers/frm_data_baecha.h"
+#include "registers/frm_data_day.h"
+#include "registers/frm_data_nondrive.h"
+#include "registers/frm_drivername.h"
+#include "registers/frm_nosun.h"
+#include "registers/frm_register_car.h"
+#include "registers/frm_register_driver.h"
+#include "registers/frm_register_nondrive.h"
+#include "registers/frm_registername.h"
 #include "shell/frm_config.h"
 #include "shell/frm_help.h"
 #include "texts/shell.h"
@@ -36,6 +45,9 @@ Entries pack_entries()
 Entries basic_data_entries()
 {
     return {
+        {Text::CarManagement, Icon::Car, show<frmRegister_Car>},
+        {Text::DriverManagement, Icon::Driver, show<frmRegister_Driver>},
+        {Text::NonOperationCodeManagement, Icon::Edit, show<frmRegister_NonDrive>},
         {Text::EquipmentMaintenance, Icon::Maintenance, show<frm_Equipment>},
         {Text::MaintenanceList, Icon::Search, show<frm_EquipmentSearch>},
         {Text::DailyMaintenanceList, Icon::Calendar, show<frm_DayEquipmentSearch>},
@@ -45,7 +57,14 @@ Entries basic_data_entries()
 
 Entries data_input_entries()
 {
-    return {};
+    return {
+        {Text::OperationEntry, Icon::Input, show<frmData_Day>},
+        {Text::NonOperationEntry, Icon::Input, show<frmData_NonDrive>},
+        {Text::DispatchEntry, Icon::Calendar, show<frmData_Baecha>},
+        {Text::RouteManagement, Icon::Route, show<frm_Nosun>},
+        {Text::DriverNameManagement, Icon::Driver, show<frm_registername>},
+        {Text::DailyDriverInput, Icon::Input, show<Frm_drivername>},
+    };
 }
 
 void mnuAnalysis_Click(Program& app, AnalysisKind kind)

@@ -59,6 +59,11 @@ std::vector<Car> list_cars(Database& database, const QString& route)
     return route == all_routes ? select_cars(database, {}, {}) : select_cars(database, "WHERE D_F22 = ?", {route});
 }
 
+QStringList car_codes(Database& database)
+{
+    return database.column("SELECT D_F1 FROM S_D1 ORDER BY D_F1");
+}
+
 QStringList route_choices(Database& database)
 {
     return QStringList{all_routes} +

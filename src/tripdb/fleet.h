@@ -43,6 +43,8 @@ struct Driver {
 std::optional<Car> find_car(Database& database, const QString& code);
 /// The cars of a route, or all, in the order of their codes.
 std::vector<Car> list_cars(Database& database, const QString& route = all_routes);
+/// The codes of all cars, in ascending order.
+QStringList car_codes(Database& database);
 /// `all_routes`, then each route once, in the order of the codes of their first cars.
 QStringList route_choices(Database& database);
 

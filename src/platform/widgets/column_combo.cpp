@@ -50,6 +50,14 @@ void ColumnCombo::set_rows(const QList<QStringList>& rows)
     set_text(shown);
 }
 
+void ColumnCombo::set_codes(const QStringList& codes)
+{
+    QList<QStringList> rows;
+    for (const QString& code : codes)
+        rows << QStringList{code};
+    set_rows(rows);
+}
+
 void ColumnCombo::accept_typed_text()
 {
     const QString shown = text();

@@ -19,6 +19,8 @@ public:
     void set_captions(const QStringList& captions);
     /// The box keeps its text.
     void set_rows(const QList<QStringList>& rows);
+    /// The same for a list of one column.
+    void set_codes(const QStringList& codes);
     /// Lets the user type a text, in the list or not.
     void accept_typed_text();
 

@@ -18,6 +18,11 @@ PictureButton::PictureButton(const QString& name, Icon picture, const QString& c
 {
     setObjectName(name);
     setIconSize({picture_size, picture_size});
+    set_face(picture, caption);
+}
+
+void PictureButton::set_face(Icon picture, const QString& caption)
+{
     set_icon(picture);
     set_caption(caption);
 }

@@ -15,6 +15,8 @@ public:
 
     void set_icon(Icon picture);
     void set_caption(const QString& caption);
+    /// Both at once, for a button that changes its role.
+    void set_face(Icon picture, const QString& caption);
 
     QSize sizeHint() const override;
 

@@ -1,0 +1,98 @@
+#include "registers/frm_data_day.h"
+
+#include "common/digit_texts.h"
+#include "common/numbers.h"
+#include "platform/widgets/layout.h"
+#include "registers/code_lists.h"
+#include "texts/registers.h"
+#include "texts/standard.h"
+#include "tripdb/records.h"
+
+namespace fenro {
+namespace {
+
+QString km_as_tenths(const QString& km)
+{
+    return QString::number(round_half_even(number_of(km) * 10));
+}
+
+QString tenths_as_km(const QString& tenths)
+{
+    return is_numeric(tenths) ? format_number(number_of(tenths) / 10, "0.0") : QString();
+}
+
+QString day_key(const Record& day)
+{
+    return DayKey{day.text(2), day.text(3), day.text(4)}.text();
+}
+
+/// A date that is stored as YYMMDD.
+Entry date_entry(int field, const QString& caption, DateBox* box)
+{
+    return {.field = field,
+            .caption = caption,
+            .box = box,
+            .initial = Entry::now,
+            .if_absent = Entry::now,
+            .demand = Text::NoInputValue,
+            .to_stored = [](const QString& date) { return date.right(6); }};
+}
+
+} // namespace
+
+frmData_Day::frmData_Day(Program& app) : RegisterWindow(app, "frmData_Day", Text::OperationEntry)
+{
+    auto* start_time = new TimeBox("TDBTime1");
+    auto* end_time = new TimeBox("TDBTime2");
+    const std::vector<Entry> entries = {
+        date_entry(4, Text::Date, start_date_),
+        {5, Text::Time, start_time, "0000", "0000"},
+        date_entry(6, Text::Date, end_date_),
+        {7, Text::Time, end_time, "2359"},
+        car_entry(2, car_),
+        driver_entry(3, driver_),
+        {.field = 8, .box = distance_, .initial = "0", .to_stored = km_as_tenths, .from_stored = tenths_as_km},
+    };
+    build({
+        .table = {.name = "D_D1", .date_field = 4, .order_field = 5},
+        .load_location = 1007,
+        .button_location = 1008,
+        .columns = {{2, Text::CarCode},
+                    {3, Text::DriverCode},
+                    {5, Text::StartTime, Time_To_HM},
+                    {7, Text::EndTime, Time_To_HM},
+                    {8, Text::OperationDistance, tenths_as_km}},
+        .listed_date = date_entry(4, Text::OperationDate, register_date_box("TDBDate_Dri")),
+        .entries = entries,
+        .arrangement = column({
+            group(Text::StartTime, form({{Text::Date, start_date_}, {Text::Time, start_time}}, 2)),
+            group(Text::EndTime, form({{Text::Date, end_date_}, {Text::Time, end_time}}, 2)),
+            form({{Text::CarCode, car_}, {Text::DriverCode, driver_}}),
+            group(Text::OperatingDistance, row({{distance_, 1}, "Km"})),
+            stretch,
+        }),
+        .has_key_box = false,
+        .key_of = day_key,
+        .enter_moves_on = false,
+        .adds_only = true,
+    });
+}
+
+void frmData_Day::load_choices()
+{
+    offer_car_register(*car_, app_.database(), Detail::Main);
+    offer_driver_register(*driver_, app_.database(), Detail::Main);
+}
+
+std::optional<RegisterWindow::Refusal> frmData_Day::objection() const
+{
+    if (distance_->value().value_or(0) == 0)
+        return Refusal{distance_, {Text::NoInputValue, MessageIcon::Information}};
+    // A date of another century would come back from its six digits as another date.
+    for (DateBox* box : {start_date_, end_date_})
+        if (box->date() && box->date() != Text_To_Date(box->ymd6()))
+            return Refusal{box, {Text::InvalidDateOrTime, MessageIcon::Information}};
+    return std::nullopt;
+}
+
+} // namespace fenro
