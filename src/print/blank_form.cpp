@@ -153,6 +153,14 @@ bool includes(Form forms, Form form)
     return forms == Both || forms == form;
 }
 
+/// In the middle of the page, clear of the boxes to its left and of the dates below it.
+void draw_title(FormSheet& sheet)
+{
+    QRectF room = sheet.area({0, 2, 6.3, 12});
+    room.setRight(form_scale.width() - room.left());
+    sheet.surface().text_within(room, Text::DailyOperationReport, serif(20), {0.5, 1});
+}
+
 void draw_bar(FormSheet& sheet, int row, const QString& percentage)
 {
     constexpr Colour dark_blue = 0xC00000;
@@ -177,9 +185,7 @@ void draw_bar_scale(FormSheet& sheet, Form form)
 
 void draw_blank_form(FormSheet& sheet, Form form)
 {
-    // It ends on line 2, clear of the dates in row 3.
-    sheet.surface().text({form_scale.width() / 2, sheet.point(0, 2).y()}, Text::DailyOperationReport, serif(20),
-                         {0.5, 1});
+    draw_title(sheet);
     for (const Across& rule : rules_across)
         if (includes(rule.forms, form))
             sheet.rule_across(rule.lines);

@@ -173,7 +173,7 @@ Printout daily_form(const DailyReport& report, const Cls_Config& config, QDate t
     draw_entries(sheet, maintenance_list, report.Maint_Rows);
     const WorkSummary& work = report.work;
     draw_entry(sheet, work_list, 0, std::array{work.start_time, work.end_time, work.distance, work.maximum_speed});
-    draw_remark(sheet, report.remark.trimmed());
+    draw_remark(sheet, report.remark.trimmed().remove('\r').replace('\t', ' '));
     return printout;
 }
 

@@ -28,7 +28,7 @@ qsizetype first_line(const QString& text, const auto& fits)
 /// The last of `most_lines` takes all that is left.
 QStringList wrapped(const QString& text, int most_lines, const auto& fits)
 {
-    if (!text.contains('\n') && fits(text))
+    if (fits(text))
         return {text};
 
     QStringList lines;
@@ -39,7 +39,7 @@ QStringList wrapped(const QString& text, int most_lines, const auto& fits)
         rest.remove(0, length);
     }
     if (!rest.isEmpty())
-        lines << rest.simplified();
+        lines << rest.trimmed();
     return lines;
 }
 
@@ -47,7 +47,9 @@ QStringList wrapped(const QString& text, int most_lines, const auto& fits)
 
 void fit_text(Surface& surface, const QRectF& cell, const QString& text, Font font, Anchor anchor)
 {
-    const auto fits = [&](const QString& line) { return surface.text_width(line, font) <= cell.width(); };
+    const auto fits = [&](const QString& line) {
+        return !line.contains('\n') && surface.text_width(line, font) <= cell.width();
+    };
     const auto lines_now = [&] {
         return wrapped(text, static_cast<int>(cell.height() / surface.text_height(font)), fits);
     };
@@ -60,8 +62,8 @@ void fit_text(Surface& surface, const QRectF& cell, const QString& text, Font fo
 
     const double height = surface.text_height(font);
     QRectF band(cell.left(), cell.top() + anchor.y * (cell.height() - lines.size() * height), cell.width(), height);
-    for (const QString& line : lines) {
-        surface.text_within(band, line, font, anchor);
+    for (QString& line : lines) {
+        surface.text_within(band, line.replace('\n', ' '), font, anchor);
         band.translate(0, height);
     }
 }

@@ -49,7 +49,7 @@ void FormSheet::rule_down(double stop, double top, double bottom, const Pen& pen
 
 void FormSheet::put(const Cell& cell, const QString& text, const Font& font, Anchor anchor)
 {
-    constexpr double side = 18;
+    const double side = surface_.text_width(" ", serif(7));
     constexpr double edge = 2;
     // A left-aligned text starts exactly where it is told to.
     fit_text(surface_, area(cell).adjusted(anchor.x == 0 ? 0 : side, edge, -side, -edge), text, font, anchor);

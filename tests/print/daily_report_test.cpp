@@ -1,0 +1,258 @@
+#include "common/digit_texts.h"
+#include "page_checks.h"
+#include "print/daily_report.h"
+#include "sample/sample_day.h"
+#include "support/pdf.h"
+#include "support/program_test.h"
+#include "texts/standard.h"
+
+#include <QLineF>
+
+namespace fenro {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// In fractions of the page.
+double stop_x(double stop)
+{
+    return stop < 10 ? 0.05 + 0.05225 * stop : 0.525 + 0.0581875 * (stop - 10);
+}
+
+double line_y(double line)
+{
+    return 0.0128 + 0.032 * line;
+}
+
+QString in_cell(const Surface& form, int row, double stop)
+{
+    return text_at(form, stop_x(stop), line_y(row - 0.5));
+}
+
+QString in_attachment(const Surface& page, int row, int column)
+{
+    return text_at(page, 0.05 + (column + 0.5) * 0.8905 / 8, 0.1 + (row - 0.5) * 0.89 / 42);
+}
+
+/// The rows whose middle a rule at that stop crosses.
+std::vector<int> rows_ruled_at(const Surface& form, double stop)
+{
+    std::vector<int> rows;
+    for (int row = 1; row <= 30; ++row) {
+        const double x = stop_x(stop) * form.scale_width();
+        const double y = line_y(row - 0.5) * form.scale_height();
+        for (const DrawnLine& line : form.drawn<DrawnLine>())
+            if (QLineF(line.from, line.to).intersects({x - 4, y, x + 4, y}) == QLineF::BoundedIntersection)
+                rows.push_back(row);
+    }
+    return rows;
+}
+
+struct DailyForm : ProgramTest {
+    DailyForm()
+    {
+        config.U_Name = "Hill Buses";
+        config.C_Oil = config.C_RPM = true;
+        DayRecord day = sample::pack_day(0, {2024, 3, 5});
+        day.SysMachineNum = "11112222";
+        day.SysSerialNumber = "33334444";
+        day.Brack = "03";
+        day.Engin = "00012345";
+        day.Average_Value = 958;
+        day.Sec_RPM_Data.clear();
+        report = {.graph = analyse_day(day, config),
+                  .selection = {"0101", "0501", "Ann", "70-1234", "240305"},
+                  .Maint_Rows = {{"Tire", "240305", "Exchange"}},
+                  .work = {"06 : 30 : 15", "22 : 10 : 59", "312.4Km", "98Km"},
+                  .remark = "Door jammed",
+                  .total_distance = "312.4",
+                  .Empty_Distance = 310.1,
+                  .Loaded_Distance = 2.3};
+        report.graph.Sum_DriveTime = 90;
+        report.graph.Total_Time = 125;
+    }
+
+    /// Row n starts at minute n. A blank row follows the last.
+    void list_rows(int count)
+    {
+        report.Print_Rows.clear();
+        for (int n = 0; n < count; ++n)
+            report.Print_Rows.push_back(
+                {Minute_To_HM(n), "23:00", "00:45", "even", "odd", Text::NonOperation, 0, 0, "late", "", "12.5"});
+        report.Print_Rows.emplace_back();
+    }
+
+    Printout daily() const { return daily_form(report, config, today); }
+    Printout extended() const { return extended_form(report, entries, config, today); }
+
+    const QDate today{2024, 3, 7};
+    Cls_Config& config = app.Obj_Config;
+    DailyReport report;
+    ExtendedEntries entries{"North", {"1234.6", "", "50000"}};
+};
+
+TEST_F(DailyForm, PutsEachValueInItsCell)
+{
+    list_rows(13);
+    report.Print_Rows[2].Seg_Start_Text.clear();
+    const Printout printout = daily();
+    ASSERT_EQ(printout.page_count(), 1);
+
+    const std::tuple<int, double, const char*> cells[] = {
+        {2, 1, "0101"},
+        {2, 3, "Ann/0501"},
+        {2, 5, "70-1234"},
+        {3, 1, "M - 11112222"},
+        {3, 3, "P - 33334444"},
+        {3, 7, "Operating date : 2024.03.05"},
+        {3, 10, "Date of print : 2024.3.7"},
+        {3, 12.5, "Hill Buses"},
+        {6, 0.5, "even"},
+        {7, 0.5, "odd"},
+        {7, 1.5, "00:01"},
+        {7, 2.5, "23:00"},
+        {7, 4.5, "00:45"},
+        {7, 7.5, "12.5"},
+        {7, 8.5, "late"},
+        {8, 2.5, ""},
+        {18, 1.5, "00:12"},
+        {19, 4.5, "02:05"},
+        {19, 7.5, "312.4"},
+        {5, 11.5, "Tire"},
+        {5, 13.5, "240305"},
+        {5, 16.3, "Exchange"},
+        {12, 12.5, "01:30"},
+        {13, 12.5, "00:35"},
+        {14, 12.5, "02:05"},
+        {13, 13.65, "06 : 30 : 15"},
+        {13, 17.3, "98Km"},
+        {18, 12.8, "Door jammed"},
+        {21, 13.1, "Evaluation marks= 958"},
+        {24, 13.1, "Quick brake Freq.= 3"},
+        {26, 13.1, "Engine over-rotation= 0"},
+        {29, 13.1, "Speed sensor       = Good"},
+        {30, 13.1, "R.P.M sensor      = Bad"},
+        {24, 16.7, "Oil filter"},
+    };
+    const Surface form = printout.page(0).surface;
+    for (const auto& [row, stop, text] : cells)
+        EXPECT_EQ(in_cell(form, row, stop), text) << row << ", " << stop;
+    EXPECT_THAT(form.drawn<DrawnPolyline>(), Not(IsEmpty()));
+}
+
+TEST_F(DailyForm, ExtendedFormHasItsOwnRulingAndEntries)
+{
+    EXPECT_THAT(rows_ruled_at(daily().page(0).surface, 15), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_THAT(rows_ruled_at(extended().page(0).surface, 15),
+                ElementsAre(1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19));
+    EXPECT_FALSE(texts_of(extended().page(0).surface).contains("Exchange"));
+
+    report.Maint_Rows = {{"R1", "A7", "Mill", "Rice", "N-S", "12", "450"}};
+    report.selection.m_C_Oil = {"Depot,120,08:30,3.1", "lone", "Port,40"};
+    const Surface form = extended().page(0).surface;
+    const std::tuple<int, double, const char*> cells[] = {
+        {2, 2, "0101"},
+        {6, 10.5, "R1"},
+        {6, 12.3, "Mill"},
+        {6, 17.5, "450"},
+        {13, 13.2, "Depot"},
+        {13, 17.5, "3.1"},
+        {14, 13.2, ""},
+        {15, 15.5, "40"},
+        {18, 10.5, "1,235"},
+        {18, 11.5, ""},
+        {19, 12, "51,235"},
+        {26, 13.1, "Engine over-rotation= 12345"},
+        {28, 16.7, "Timing belt"},
+    };
+    for (const auto& [row, stop, text] : cells)
+        EXPECT_EQ(in_cell(form, row, stop), text) << row << ", " << stop;
+    EXPECT_EQ(text_at(form, stop_x(0.5), line_y(2)), "North");
+}
+
+TEST_F(DailyForm, BarsStayInTheirColumnAndNeedTheMaintenanceSetting)
+{
+    const auto bars = [&] {
+        std::vector<std::pair<int, int>> rows_and_percent;
+        const Surface form = daily().page(0).surface;
+        for (const DrawnBox& box : form.drawn<DrawnBox>())
+            if (box.area.left() / form.scale_width() > stop_x(16))
+                rows_and_percent.emplace_back(
+                    qRound((box.area.center().y() / form.scale_height() - line_y(-0.5)) / 0.032),
+                    qRound(100 * (box.area.right() / (form.scale_width() - 2) - stop_x(17.4)) / (0.6 * 0.0581875)));
+        return rows_and_percent;
+    };
+    report.selection.m_Maintenance = {"90%", "", "-150%", "140%", "%"};
+    EXPECT_THAT(bars(), ElementsAre(std::pair(20, 90), std::pair(22, 0), std::pair(23, 100)));
+
+    config.C_Oil = config.C_RPM = false;
+    EXPECT_THAT(bars(), IsEmpty());
+    const Surface form = daily().page(0).surface;
+    EXPECT_EQ(rows_ruled_at(form, 18).back(), 19);
+    EXPECT_EQ(in_cell(form, 30, 13.1), "");
+}
+
+TEST_F(DailyForm, LongListGoesOntoAttachmentPages)
+{
+    for (const auto& [rows, pages] : {std::pair(0, 1), {14, 2}, {40, 2}, {41, 3}}) {
+        list_rows(rows);
+        EXPECT_EQ(daily().page_count(), pages) << rows;
+    }
+
+    const Printout printout = daily();
+    EXPECT_EQ(in_cell(printout.page(0).surface, 6, 4.5), "* Separate attachment (Operation information) Reference");
+    EXPECT_EQ(in_cell(printout.page(0).surface, 19, 7.5), "");
+    const Surface first = printout.page(1).surface;
+    const Surface last = printout.page(2).surface;
+    EXPECT_THAT(texts_of(last), Contains("M-0101 / P-0501 / 2024.03.05"));
+    EXPECT_EQ(in_attachment(first, 41, 1), "00:39");
+    EXPECT_EQ(in_attachment(first, 42, 4), "");
+    EXPECT_EQ(in_attachment(last, 2, 1), "00:40");
+    EXPECT_EQ(in_attachment(last, 2, 5), "12.5");
+    EXPECT_THAT((QStringList{in_attachment(last, 42, 4), in_attachment(last, 42, 5), in_attachment(last, 42, 6)}),
+                ElementsAre("02:05", "310.1", "2.3"));
+
+    Report_Drive_Day(app, report);
+    const std::vector<PdfPage> pdf = read_pdf(dialogs.printouts.at(0));
+    ASSERT_EQ(pdf.size(), 3);
+    EXPECT_EQ(pdf[0].size, a4_landscape);
+    EXPECT_EQ(pdf[1].size, a4_portrait);
+    EXPECT_EQ(pdf[2].size, a4_portrait);
+}
+
+TEST_F(DailyForm, NoTextLiesOverAnotherOrOnARule)
+{
+    config.U_Name = "Riverside and District Coach Lines Ltd";
+    report.selection.Driver_Name = "Alexandra Brown/Thomas Lee";
+    report.remark = QString("The rear door jammed at the depot. ").repeated(12) + "\nsigned off";
+    in_every_language([&] {
+        list_rows(13);
+        const Printout forms[] = {daily(), extended()};
+        list_rows(14);
+        for (const Page& page : {forms[0].page(0), forms[1].page(0), daily().page(1)}) {
+            EXPECT_THAT(colliding_texts(page.surface), IsEmpty());
+            EXPECT_THAT(struck_texts(page.surface), IsEmpty());
+            EXPECT_FALSE(texts_of(page.surface).join("").contains("…"));
+        }
+        EXPECT_THAT(texts_of(forms[0].page(0).surface), Contains("signed off"));
+    });
+}
+
+TEST_F(DailyForm, FormThatCannotBeFilledIsNotPrinted)
+{
+    entries.expenses[1] = "some";
+    Report_inspection_Day(app, report, entries);
+    EXPECT_THAT(messages().join("").toStdString(), HasSubstr("\"some\" is not a number"));
+
+    report.selection.m_C_Oil = QStringList(4, "Depot,120");
+    Report_inspection_Day(app, report, {});
+    EXPECT_THAT(messages().join("").toStdString(), HasSubstr("room for 3 entries"));
+    EXPECT_THAT(dialogs.printouts, IsEmpty());
+}
+
+} // namespace
+} // namespace fenro
