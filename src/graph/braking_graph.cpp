@@ -71,7 +71,7 @@ void draw_texts(Surface& surface, const BrakingGraph& at, const QString& date)
 
 void draw_bars(Surface& surface, const BrakingGraph& graph)
 {
-    const double half = graph.BX_Gap / 8;
+    const double half = graph.BX_Gap * braking_bar_width / 2;
     for (int second = 1; second <= braking_second; ++second)
         if (const int speed = std::min(graph.QB_Speed_Search(second), BY_Count); speed > 0)
             surface.filled_box({graph.x_of(second) - half, graph.BBottom},

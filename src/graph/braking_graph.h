@@ -14,6 +14,8 @@ inline constexpr int BY_Count = 200;
 /// The second of the grid on which the braking lies.
 inline constexpr int braking_second = 60;
 inline constexpr int brakings_per_day = 4;
+/// In seconds of the grid.
+inline constexpr double braking_bar_width = 0.25;
 
 /// A sudden braking as it was drawn.
 struct BrakingGraph {

@@ -22,4 +22,12 @@ SecondGraph DB_Search_SecData(Program& app, const QString& car, const QString& d
     return {Obj_DB(app).second_record, speed_limit(app.database(), car, app.criteria())};
 }
 
+std::vector<StopKey> list_stops(Database& database, const QString& date)
+{
+    std::vector<StopKey> stops;
+    for (const QString& key : database.column("SELECT D_F1 FROM D_S1 WHERE substr(D_F1,9,6) = ? ORDER BY D_F1", {date}))
+        stops.push_back({key.left(4), key.mid(4, 4), key.mid(8)});
+    return stops;
+}
+
 } // namespace fenro

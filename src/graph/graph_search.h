@@ -4,7 +4,7 @@
 #include "graph/second_graph.h"
 #include "tripdb/cls_db.h"
 
-// These load a record into Obj_DB and give its graph, which the caller keeps and draws as often as it likes with
+// The searches load a record into Obj_DB and give its graph, which the caller keeps and draws as often as it likes with
 // DB_1440_DB or DB_3600_DB. The graph of a record that does not exist has empty texts.
 namespace fenro {
 
@@ -15,5 +15,15 @@ DayGraph DB_Search_Data_Move_Date(Program& app, const DayKey& from, Cls_DB::Dire
 
 /// `stop` is YYMMDDhhmmss.
 SecondGraph DB_Search_SecData(Program& app, const QString& car, const QString& driver, const QString& stop);
+
+/// What names the hour before a stop.
+struct StopKey {
+    QString car;
+    QString driver;
+    QString stop;
+};
+
+/// The stops of a date (YYMMDD) that have such an hour, by car, driver and time.
+std::vector<StopKey> list_stops(Database& database, const QString& date);
 
 } // namespace fenro

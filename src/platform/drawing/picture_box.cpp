@@ -67,13 +67,20 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
-    if (!size().isEmpty())
-        surface_.set_size_in_points(QSizeF(size()) / screen_pixels_per_point);
+    if (size().isEmpty())
+        return;
+    surface_.set_size_in_points(QSizeF(size()) / screen_pixels_per_point);
+    emit resized();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     emit pressed(to_logical(event->position()), event->button());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released(to_logical(event->position()), event->button());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

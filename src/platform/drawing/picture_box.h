@@ -46,12 +46,16 @@ public:
 signals:
     /// Positions are in logical units.
     void pressed(QPointF at, Qt::MouseButton button);
+    void released(QPointF at, Qt::MouseButton button);
     void moved(QPointF at, Qt::MouseButtons held);
+    /// Texts now measure differently in logical units, which matters to a drawing that fits them to their room.
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

@@ -1,0 +1,73 @@
+#include "views/frm_360.h"
+
+#include "graph/graph_search.h"
+#include "platform/widgets/date_boxes.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/picture_button.h"
+#include "platform/widgets/text_grid.h"
+#include "texts/standard.h"
+#include "tripdb/fleet.h"
+#include "views/frm_report_sec_operation.h"
+
+namespace fenro {
+namespace {
+
+enum Column { Sequence, CarCode, DriverCode, StopTime, Link };
+
+/// YYMMDDhhmmss as YY-MM-DD hh:mm:ss.
+QString stop_text(QString stop)
+{
+    return stop.insert(10, ':').insert(8, ':').insert(6, ' ').insert(4, '-').insert(2, '-');
+}
+
+} // namespace
+
+Frm_360::Frm_360(Program& app)
+    : ChildWindow(app, "Frm_360", "정밀운행상황분석"), date_(new DateBox("TDBDate1")),
+      stops_(new TextGrid("VSFlexGrid1", {Text::Sequence, Text::CarCode, Text::DriverCode, Text::FinalDrivingTime,
+                                          Text::ViewStopGraph}))
+{
+    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    stops_->set_link_column(Link);
+    setLayout(column({row({Text::Date, date_, stretch}), {stops_, 1}, row({stretch, exit})}));
+    order_tabs(this);
+    prefer_size(680, 480);
+
+    on(date_, &DateBox::changed, &Frm_360::TDBDate1_Change);
+    on(stops_, &TextGrid::cell_activated, &Frm_360::VSFlexGrid1_OnCellClick);
+    on_click(exit, &Frm_360::close);
+}
+
+void Frm_360::Form_Load()
+{
+    date_->set_date(QDate::currentDate());
+}
+
+void Frm_360::TDBDate1_Change()
+{
+    stops_->clear_rows();
+    QList<QStringList> rows;
+    QStringList stops;
+    for (const StopKey& key : list_stops(app_.database(), date_->ymd6())) {
+        stops << key.stop;
+        rows << QStringList{QString::number(stops.size()), key.car, key.driver, stop_text(key.stop),
+                            Text::ViewStopGraph};
+    }
+    stops_->set_rows(rows, stops);
+}
+
+void Frm_360::VSFlexGrid1_OnCellClick(int row, int column)
+{
+    if (column != Link)
+        return;
+    const QString car = stops_->text(row, CarCode);
+    const QString driver = stops_->text(row, DriverCode);
+    app_.Obj_Report = {.car_code = car,
+                       .Driver_Code = driver,
+                       .Driver_Name = find_driver(app_.database(), driver).value_or(Driver()).name,
+                       .Car_Government = find_car(app_.database(), car).value_or(Car()).management_number,
+                       .Start_Date = stops_->key(row)};
+    open_second_graph(app_);
+}
+
+} // namespace fenro

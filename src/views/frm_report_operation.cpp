@@ -1,0 +1,196 @@
+#include "views/frm_report_operation.h"
+
+#include "common/child_windows.h"
+#include "common/digit_texts.h"
+#include "common/numbers.h"
+#include "graph/day_drawing.h"
+#include "graph/graph_search.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/picture_button.h"
+#include "texts/standard.h"
+#include "views/frm_report_quick_brake.h"
+
+namespace fenro {
+namespace {
+
+/// The value boxes.
+enum Box {
+    Car,
+    Driver,
+    CursorTime,
+    CursorSpeed,
+    StartTime,
+    EndTime,
+    Distance,
+    OverSpeeds,
+    Accelerations,
+    LongOverSpeeds,
+    Brakings,
+    OverRevving,
+    UnderDrive,
+    Mark,
+    CursorDistance,
+    CursorRpm
+};
+
+QString day_distance_text(const DayGraph& graph)
+{
+    return number_text(number_of(graph.day.Distance) / 10);
+}
+
+QString distance_text_at(const DayGraph& graph, int minute)
+{
+    if (minute < graph.start_minute)
+        return "0";
+    const double km = graph.Distance_Search(minute);
+    const bool reaches_total = km > graph.Distance_Search(minute - 1) && km >= number_of(graph.day.Distance) / 10;
+    return minute >= graph.end_minute || reaches_total ? day_distance_text(graph) : format_number(km, "###0.0");
+}
+
+} // namespace
+
+frmReport_Operation::frmReport_Operation(Program& app)
+    : ZoomWindow(app, "frmReport_Operation", Text::OperationAnalysis, {{1}, {2}, {6, 2}, {12, 5}, {24}}),
+      daily_report_(new PictureButton("Command1_0", Icon::DailyReport, Text::DailyOperationReport))
+{
+    auto* brake = new PictureButton("Command1_1", Icon::Brake, Text::QuickBrakeAnalysis);
+    arrange(column({
+        {picture_, 1},
+        zoom_options(Text::Duration),
+        value_form({{CursorTime, Text::OperationTime},
+                    {CursorSpeed, Text::SpeedKmh},
+                    {CursorDistance, Text::OperatingDistance},
+                    {CursorRpm, Text::Rpm},
+                    {Car, Text::CarCode},
+                    {Driver, Text::DriverCode},
+                    {StartTime, Text::StartTime},
+                    {EndTime, Text::EndTime},
+                    {Distance, Text::TotalOperatingDistance},
+                    {OverSpeeds, Text::OverspeedCount},
+                    {Accelerations, Text::QuickAccelerationCount},
+                    {LongOverSpeeds, Text::LongOverspeedCount},
+                    {Brakings, Text::QuickBrakeCount},
+                    {OverRevving, Text::EngineOverRotation},
+                    {UnderDrive, Text::UnderDriveCount},
+                    {Mark, Text::Marks}},
+                   4),
+        row({stretch, daily_report_, brake, print_, exit_}),
+    }));
+    highlight_values({CursorTime, CursorSpeed, CursorDistance, CursorRpm});
+    on_click(brake, &frmReport_Operation::Brake_Click);
+}
+
+void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection, const Zoom& zoom)
+{
+    selection_ = selection;
+    driver_name_ = selection.Driver_Name;
+    take(std::move(graph));
+    set_value(CursorTime, spaced_time(graph_.day.StartTime));
+    picture_->set_Line_Base({});
+    show_zoom(zoom);
+    move_cursor(Current_Point(graph_, graph_layout()));
+}
+
+/// The settings and the criteria may have changed meanwhile.
+void frmReport_Operation::Form_Activate()
+{
+    graph_ = analyse_day(std::move(graph_.day), app_.Obj_Config);
+    DB_View();
+    redraw();
+    move_cursor(Line_Base());
+}
+
+GraphLayout frmReport_Operation::draw_graph(Surface& surface, const GraphView& view) const
+{
+    return DB_1440_DB(graph_, surface, app_.Obj_Config, view);
+}
+
+void frmReport_Operation::turn_page(int direction)
+{
+    const QDate probed = Text_To_Date(selection_.Start_Date).addDays(direction);
+    DayGraph graph = DB_Search_Data_Move_Date(app_, {selection_.car_code, selection_.Driver_Code, ymd6(probed)},
+                                              direction > 0 ? Cls_DB::Direction::Later : Cls_DB::Direction::Earlier);
+    const bool found = !graph.day.StartDay.isEmpty();
+    selection_.Start_Date = found ? Date_To_YMD8(graph.day.StartDay) : ymd8(probed);
+    take(std::move(graph));
+    app_.Obj_Report = selection_;
+
+    set_value(CursorTime, Date_To_Dash(selection_.Start_Date));
+    show_zoom(zoom());
+    if (!found)
+        app_.dialogs().inform(Text::NoData);
+}
+
+void frmReport_Operation::take(DayGraph graph)
+{
+    graph_ = std::move(graph);
+    const QString shift_drivers = graph_.day.shift_drivers();
+    selection_.Driver_Name = shift_drivers.isEmpty() ? driver_name_ : shift_drivers;
+    for (const Box box : {CursorSpeed, CursorDistance, CursorRpm})
+        set_value(box, 0);
+    DB_View();
+}
+
+void frmReport_Operation::DB_View()
+{
+    const DayRecord& day = graph_.day;
+    const DayFigures figures = day.figures(over_speed_minutes(day.Sec_Data, day.speed_limit));
+    show_value(CursorRpm, app_.Obj_Config.C_RPM);
+    set_value(Car, selection_.car_code);
+    set_value(Driver, selection_.Driver_Code);
+    set_value(StartTime, spaced_time(graph_.TStartTime));
+    set_value(EndTime, spaced_time(graph_.TEndTime));
+    set_value(Distance, day_distance_text(graph_));
+    set_value(OverSpeeds, figures.over_speed_minutes);
+    set_value(Accelerations, figures.sudden_accelerations);
+    set_value(LongOverSpeeds, figures.long_over_speeds);
+    set_value(Brakings, figures.sudden_brakings);
+    set_value(OverRevving, 0);
+    set_value(UnderDrive, 0);
+    set_value(Mark, mark_text(day.StartDay.isEmpty() ? 0 : evaluation_mark(figures, app_.criteria())));
+}
+
+void frmReport_Operation::Cal_Speed()
+{
+    const std::optional<int> minute = cursor_sample();
+    if (!minute || graph_.day.Sec_Data.isEmpty())
+        return;
+    set_value(CursorTime, Minute_To_HM(*minute).replace(":", " : "));
+    set_value(CursorSpeed, graph_.Speed_Search(*minute));
+    set_value(CursorDistance, distance_text_at(graph_, *minute));
+    set_value(CursorRpm, 100 * graph_.RPM_Search(*minute));
+}
+
+void frmReport_Operation::Brake_Click()
+{
+    if (integer_of(graph_.day.Brack) < 1)
+        app_.dialogs().alarm(Text::NoQuickBrakeData);
+    else
+        open_braking_graph(app_, graph_.day, selection_);
+}
+
+void frmReport_Operation::Exit_Click()
+{
+    close();
+    if (std::exchange(app_.Daily_Drive_Flag, false))
+        app_.windows().close("frmReport_Main");
+}
+
+bool open_operation_graph(Program& app, OpenedFrom origin)
+{
+    const Cls_Report selection = app.Obj_Report;
+    DayGraph graph = DB_Search_Data(app, {selection.car_code, selection.Driver_Code, selection.Start_Date.right(6)});
+    if (graph.day.Sec_Distance_Data.isEmpty()) {
+        app.dialogs().inform(Text::NoData);
+        return false;
+    }
+
+    auto& window = app.windows().load<frmReport_Operation>();
+    app.Daily_Drive_Flag = origin == OpenedFrom::DailyDriveList;
+    window.show_day(std::move(graph), selection, app.Daily_Drive_Flag ? whole_day : window.zoom());
+    window.My_Parent = Text::Print;
+    app.windows().Child_Show(window);
+    return true;
+}
+
+} // namespace fenro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "graph/graph_layout.h"
+
+// Where the cursor and the zoom of the day graph and the per-second graph go. Positions are in the layout's units.
+namespace fenro {
+
+/// One of the zooms that a window offers.
+struct ZoomChoice {
+    int span;
+    /// How far before the chosen hour (or minute) the zoom begins.
+    int lead = 0;
+    /// Up to this hour (or minute), it begins at 0 instead.
+    int from_start_until = 0;
+};
+
+/// The minute, or second, nearest to `x`.
+int sample_at(const GraphLayout& layout, double x);
+
+/// The x at which the sample under `x` begins.
+double snapped_to_sample(const GraphLayout& layout, double x);
+
+/// One sample to the right (1) or to the left (-1), going round at the edges.
+double stepped_cursor(const GraphLayout& layout, double x, int direction);
+
+/// The zoom that a right click at `x` leads to. It never passes the end of the record.
+Zoom zoom_at(const GraphLayout& layout, double x, const ZoomChoice& choice);
+
+} // namespace fenro

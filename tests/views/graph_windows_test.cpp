@@ -1,0 +1,327 @@
+#include "support/controls.h"
+#include "support/program_test.h"
+#include "texts/standard.h"
+#include "tripdb/day_store.h"
+#include "views/frm_360.h"
+#include "views/frm_report_avg_day.h"
+#include "views/frm_report_day_avg.h"
+#include "views/frm_report_operation.h"
+#include "views/frm_report_quick_brake.h"
+#include "views/frm_report_sec_operation.h"
+
+#include <QTest>
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(GraphNavigation, ARightClickChoosesTheZoomAroundThePointer)
+{
+    const struct {
+        bool day;
+        Zoom shown;
+        int sample;
+        ZoomChoice choice;
+        int start;
+    } cases[] = {
+        {true, {1, 0, 1}, 10, {1}, 0},
+        {true, {1, 8, 9}, 509, {1}, 7},
+        {true, {1, 8, 9}, 510, {1}, 9},
+        {true, whole_day, 1440, {1}, 23},
+        {true, {2, 8, 10}, 490, {2}, 7},
+        {true, {2, 8, 10}, 550, {2}, 9},
+        {true, whole_day, 1400, {2}, 22},
+        {true, whole_day, 600, {6, 2}, 8},
+        {true, {6, 6, 12}, 600, {12, 5}, 9},
+        {true, {6, 6, 12}, 600, {24}, 0},
+        {false, whole_hour, 300, {15, 2, 5}, 0},
+        {false, whole_hour, 360, {15, 2, 5}, 4},
+        {false, whole_hour, 3060, {15, 2, 5}, 45},
+        {false, whole_hour, 2640, {30, 5, 15}, 30},
+    };
+    for (const auto& c : cases) {
+        const GraphLayout layout = (c.day ? Graph_Init : Graph_Init_360)({13215, 5235}, {}, {.zoom = c.shown});
+        EXPECT_EQ(zoom_at(layout, layout.Make_X(c.sample), c.choice),
+                  (Zoom{c.choice.span, c.start, c.start + c.choice.span}))
+            << c.sample << " to " << c.choice.span;
+    }
+}
+
+TEST(GraphNavigation, TheCursorGoesRoundAtTheEdges)
+{
+    const GraphLayout layout = Graph_Init({13215, 5235}, {});
+    const std::array<int, 3> cases[] = {{1850, -1, 11923}, {11923, 1, 11930}, {11930, 1, 1850},
+                                        {1860, 1, 1864},   {-60, 1, 1850},    {-60, -1, 11923}};
+    for (const auto& [x, direction, expected] : cases)
+        EXPECT_EQ(stepped_cursor(layout, x, direction), expected) << x;
+}
+
+class frmReport_Main : public ChildWindow {
+public:
+    explicit frmReport_Main(Program& app) : ChildWindow(app, "frmReport_Main", {}) {}
+};
+
+struct GraphWindows : ProgramTest {
+    GraphWindows() { show_area(); }
+
+    /// From 08:00 to 10:00 at `speed`, with 1.5 km and 1200 RPM in each minute.
+    DayRecord day_of(const QString& date, int speed = 90)
+    {
+        const auto samples = [](int value) {
+            MinuteValues values{};
+            std::fill_n(&values[480], 120, value);
+            return values;
+        };
+        return {.CarCode = "0001",
+                .DriveCode = "0007",
+                .StartDay = date,
+                .StartTime = "0800",
+                .StartSec = "12",
+                .EndDay = date,
+                .EndTime = "1000",
+                .EndSec = "30",
+                .Distance = "000100",
+                .Acceleration = "0003",
+                .Brack = "02",
+                .LKEngin = "01",
+                .SysSerialNumber = "11112222",
+                .SysMachineNum = "33334444",
+                .Brack_Buffer_Data = QString("3C").repeated(59) + "0A" + QString("28").repeated(60),
+                .Brack_Time_Data = "03051422050305000010",
+                .Sec_Data = hex_pairs(samples(speed)),
+                .Sec_Distance_Data = decimal_groups(samples(15), 2),
+                .Sec_RPM_Data = hex_pairs(samples(12))};
+    }
+
+    void save(const DayRecord& day) { save_pack_day(database, day, app.Obj_Inspection, app.criteria()); }
+
+    frmReport_Operation& open_day(const QString& date, OpenedFrom origin = OpenedFrom::Analysis)
+    {
+        app.Obj_Report = {.car_code = "0001", .Driver_Code = "0007", .Driver_Name = "Kim", .Start_Date = date};
+        EXPECT_TRUE(open_operation_graph(app, origin));
+        return app.windows().load<frmReport_Operation>();
+    }
+
+    static void click_at(GraphWindow& window, QPointF at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        auto& picture = control<PictureBox>(window, "Picture2");
+        QTest::mouseClick(&picture, button, {}, picture.to_widget(at).toPoint());
+    }
+
+    /// Into a zoom option or a button, which would otherwise use the key themselves.
+    static void press(GraphWindow& window, int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window.findChild<QAbstractButton*>(), Qt::Key(key), modifiers);
+    }
+};
+
+TEST_F(GraphWindows, ADayShowsItsFiguresAndTheValuesAtTheCursor)
+{
+    app.Obj_Config.C_RPM = true;
+    save(day_of("240305"));
+    auto& window = open_day("20240305");
+    // 120 + 3 x 3 + 2 x 5 + 3 = 142 marks off, over 180 km of a standard 400.
+    EXPECT_THAT(window.values(), ElementsAre("0001", "0007", "08 : 01", "90", "08 : 00 : 12", "10 : 00 : 30", "180",
+                                             "120", "3", "1", "2", "0", "0", "684", "3.0", "1200"));
+
+    press(window, Qt::Key_Left);
+    press(window, Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(window.values()[2], "07 : 59");
+    EXPECT_EQ(window.values()[14], "0");
+
+    click_at(window, {5000, 400}); // the status strip
+    EXPECT_EQ(window.values()[2], "07 : 59");
+
+    click(window, "Option1_1");
+    EXPECT_EQ(window.zoom(), (Zoom{2, 7, 9}));
+    click_at(window, {1850 + 84 * 90 + 40, 3000});
+    EXPECT_EQ(window.Line_Base(), 1850 + 84 * 90);
+    EXPECT_EQ(window.values()[2], "08 : 30");
+    click_at(window, {9000, 3000}, Qt::RightButton);
+    EXPECT_EQ(window.zoom(), (Zoom{2, 8, 10}));
+    EXPECT_EQ(window.values()[2], "09 : 30");
+
+    EXPECT_EQ(open_day("240305").zoom(), (Zoom{2, 8, 10}));
+    EXPECT_EQ(open_day("240305", OpenedFrom::DailyDriveList).zoom(), whole_day);
+}
+
+TEST_F(GraphWindows, AZoomRedrawsAlsoWithoutACursor)
+{
+    save(day_of("240305", 0));
+    auto& window = open_day("240305");
+    EXPECT_EQ(window.Line_Base(), std::nullopt);
+    EXPECT_EQ(window.values()[2], "08 : 00");
+    EXPECT_FALSE(control(window, "TDBText1_15").isVisible());
+
+    const auto before = window.Picture2().picture().recording();
+    click(window, "Option1_2");
+    EXPECT_EQ(window.zoom(), (Zoom{6, 0, 6}));
+    EXPECT_FALSE(window.Picture2().picture().recording() == before);
+}
+
+TEST_F(GraphWindows, PagingKeepsToTheWindowsOwnCarAndDriver)
+{
+    DayRecord shifts = day_of("240228");
+    shifts.day_shift_driver = "Lee";
+    save(shifts);
+    save(day_of("240302", 55));
+    auto& window = open_day("240228");
+    EXPECT_EQ(window.selection().Driver_Name, "Lee/");
+
+    app.Obj_Report = {.car_code = "0009", .Driver_Code = "0009", .Start_Date = "20200101"};
+    EXPECT_FALSE(open_operation_graph(app));
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+
+    press(window, Qt::Key_PageUp);
+    EXPECT_EQ(window.values()[3], "55");
+    EXPECT_EQ(window.selection().Start_Date, "20240302");
+    EXPECT_EQ(window.selection().Driver_Name, "Kim");
+
+    press(window, Qt::Key_PageUp);
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+    EXPECT_THAT(window.values(), ElementsAre("0001", "0007", "2024-03-03", "0", "", "", "0", "0", "0", "0", "0", "0",
+                                             "0", "0", "0", "0"));
+    EXPECT_TRUE(window.Picture2().picture().drawn<DrawnPolyline>().empty());
+    click(window, "Command1_1");
+    EXPECT_THAT(messages(), ElementsAre(Text::NoQuickBrakeData.str()));
+
+    press(window, Qt::Key_PageDown);
+    EXPECT_EQ(window.graph().day.StartDay, "240302");
+}
+
+TEST_F(GraphWindows, ExitReturnsToTheAnalysisWindowOnlyWhenItCameFromThere)
+{
+    save(day_of("240305"));
+    app.windows().offer<frmReport_Main>("frmReport_Main");
+    click(open_day("240305", OpenedFrom::DailyDriveList), "Command1_4");
+    EXPECT_EQ(app.windows().find("frmReport_Main"), nullptr);
+    EXPECT_FALSE(app.Daily_Drive_Flag);
+
+    click(open_day("240305"), "Command1_4");
+    EXPECT_NE(app.windows().find("frmReport_Main"), nullptr);
+    EXPECT_EQ(app.windows().find<frmReport_Operation>(), nullptr);
+}
+
+TEST_F(GraphWindows, TheBrakingWindowReadsEverySecondOfEveryEvent)
+{
+    save(day_of("240305"));
+    click(open_day("240305"), "Command1_1");
+    auto& window = app.windows().load<frmReport_QuickBrake>();
+    EXPECT_THAT(window.values(),
+                ElementsAre("0001", "14:21:06", "60", "0007", "03-05 14:22:05", "60", "10", "11112222", "33334444"));
+
+    for (int second = 2; second <= 71; ++second) {
+        press(window, Qt::Key_Right);
+        EXPECT_EQ(window.values()[1], QTime(14, 21, 5).addSecs(second == 71 ? 1 : second).toString());
+    }
+    press(window, Qt::Key_Left);
+    press(window, Qt::Key_Left);
+    EXPECT_EQ(window.values()[1], "14:22:14");
+
+    click_at(window, {3000, 2000});
+    press(window, Qt::Key_PageUp);
+    EXPECT_THAT(window.values().mid(1, 4), ElementsAre("23:59:14", "40", "0007", "03-05 00:00:10"));
+    press(window, Qt::Key_PageDown);
+    press(window, Qt::Key_PageDown);
+    EXPECT_EQ(window.QB_Count(), 4);
+
+    open_braking_graph(app, {}, {.car_code = "0002"});
+    EXPECT_THAT(window.values(), ElementsAre("0002", "", "", "", "", "0", "0", "", ""));
+}
+
+TEST_F(GraphWindows, TheListOfStopsOpensTheHourBeforeOne)
+{
+    save(day_of("240305"));
+    auto& day_window = open_day("240305");
+    save_second_record(database, {"1001", "2002", "240315", "001530", "0A1420"});
+    save_second_record(database, {"1002", "2002", "240315", "142530", ""});
+    save_second_record(database, {"1001", "2002", "240316", "142530", "0A"});
+
+    auto& list = open<Frm_360>();
+    auto& grid = control<TextGrid>(list, "VSFlexGrid1");
+    type(list, "TDBDate1", "20240315");
+    ASSERT_EQ(grid.row_count(), 2);
+    EXPECT_THAT(grid.row_texts(0), ElementsAre("1", "1001", "2002", "24-03-15 00:15:30", "See operation graph"));
+    screenshot(list, "Frm_360");
+
+    click_cell(grid, 0, 3);
+    click_cell(grid, 1, 4);
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+    EXPECT_EQ(app.windows().find<frmReport_SecOperation>(), nullptr);
+
+    click_cell(grid, 0, 4);
+    auto& window = app.windows().load<frmReport_SecOperation>();
+    EXPECT_EQ(window.zoom(), whole_hour);
+    EXPECT_THAT(window.values(), ElementsAre("1001", "2002", "23 : 15 : 32", "20", "240315", "00 : 15 : 30"));
+    EXPECT_EQ(window.selection().Driver_Name, "");
+
+    click_cell(grid, 0, 4);
+    click_at(window, {9000, 3000}, Qt::RightButton);
+    press(window, Qt::Key_Right);
+    EXPECT_EQ(window.zoom(), (Zoom{20, 0, 20}));
+    EXPECT_EQ(window.values()[3], "32");
+
+    app.windows().Child_Show(day_window);
+    press(day_window, Qt::Key_Right);
+    EXPECT_THAT(day_window.values().first(4), ElementsAre("0001", "0007", "08 : 02", "90"));
+}
+
+TEST_F(GraphWindows, TheMarksWindowsShowEachSearchOnAClearedPicture)
+{
+    save(day_of("240305", 50));
+    save(day_of("240307", 50));
+    database.execute("UPDATE D_D1 SET D_F8 = 4000, D_F16 = '500'");
+    app.Obj_Report = {.Driver_Code = "0007", .Start_Date = "20240301", .End_Date = "20240310"};
+
+    ASSERT_TRUE(open_average_marks_graph(app));
+    EXPECT_THAT(app.windows().load<frmReport_AvgDay>().values(),
+                ElementsAre("500.0", "10", "2024-03-01", "2024-03-10", "2", "0.0", "0007"));
+
+    ASSERT_TRUE(open_daily_marks_graph(app));
+    app.Obj_Report.End_Date = "20240306";
+    ASSERT_TRUE(open_daily_marks_graph(app));
+    auto& window = app.windows().load<frmReport_DayAVG>();
+    EXPECT_THAT(window.values(), ElementsAre("0007", "1", "978.0", "", "11112222", "33334444"));
+    EXPECT_EQ(window.Picture2().picture().drawn<DrawnPolyline>().size(), 1);
+
+    app.Obj_Report.Driver_Code = "0008";
+    EXPECT_FALSE(open_daily_marks_graph(app));
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+}
+
+TEST_F(GraphWindows, AllFitTheMainWindowInEveryLanguage)
+{
+    add_sample_fleet();
+    const QString stop = database.value("SELECT substr(min(D_F1), 9) FROM D_S1").value();
+
+    for (const Language language : {Language::Korean, Language::Chinese, Language::English}) {
+        install_language(language);
+        app.Obj_Config.C_RPM = language != Language::Chinese;
+        app.Obj_Report = {.car_code = "0101", .Driver_Code = "0501", .Start_Date = "20240301", .End_Date = "20240310"};
+        open_daily_marks_graph(app);
+        open_average_marks_graph(app);
+        open_operation_graph(app);
+        open_braking_graph(app, load_day(database, {"0101", "0501", "240301"}, app.Obj_Config), app.Obj_Report);
+        app.Obj_Report.Start_Date = stop;
+        open_second_graph(app);
+
+        for (const QString name : {"frmReport_SecOperation", "frmReport_QuickBrake", "frmReport_Operation",
+                                   "frmReport_AvgDay", "frmReport_DayAVG"}) {
+            ChildWindow* window = app.windows().find(name);
+            ASSERT_NE(window, nullptr) << name;
+            EXPECT_LE(window->minimumSizeHint().width(), 1130) << name;
+            EXPECT_LE(window->minimumSizeHint().height(), 570) << name;
+            const QString picture = name + '_' + QString::number(static_cast<int>(language));
+            screenshot(*window, picture);
+            for (int option = 3; option >= 0 && dynamic_cast<ZoomWindow*>(window); --option) {
+                click(*window, QString("Option1_%1").arg(option));
+                screenshot(*window, picture + "_zoom" + QString::number(option));
+            }
+            window->close();
+        }
+    }
+}
+
+} // namespace
+} // namespace fenro
