@@ -22,6 +22,7 @@
 #include "shell/frm_help.h"
 #include "texts/shell.h"
 #include "texts/standard.h"
+#include "views/frm_360.h"
 
 namespace fenro {
 namespace {
@@ -97,7 +98,9 @@ Entries statistics_entries()
 /// The daily and monthly lists, and fuel.
 Entries status_entries()
 {
-    return {};
+    return {
+        {"정지전 3600초", Icon::StopGraph, show<Frm_360>, SSCommand1},
+    };
 }
 
 Entries database_entries()
