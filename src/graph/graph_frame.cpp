@@ -115,7 +115,8 @@ private:
 
     void draw_time_labels(const QString& date)
     {
-        const int stride = label_stride(label_room(surface_, time_label(divisions() - 1)).width(), division_width());
+        const double with_gap = surface_.text_width(time_label(divisions() - 1).text + "0 ", time_font_);
+        const int stride = label_stride(with_gap, division_width());
         Labels labels(surface_);
         labels.add(time_label(0));
         labels.add(date_label(date));

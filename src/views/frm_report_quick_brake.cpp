@@ -45,7 +45,8 @@ void frmReport_QuickBrake::draw(Surface& surface)
 {
     graph_ = Quick_Brack_Graph(day_, event_, surface);
     if (graph_.Quick_Brack_Date.isEmpty())
-        surface.text(click_area().center(), Text::NoQuickBrakeData, {.points = 11}, anchor::centre);
+        surface.text({click_area().center().x(), graph_.BY1 - 5 * graph_.BY_Gap}, Text::NoQuickBrakeData,
+                     {.points = 11}, anchor::centre);
 }
 
 QRectF frmReport_QuickBrake::click_area() const

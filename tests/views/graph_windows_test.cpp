@@ -2,6 +2,7 @@
 #include "support/program_test.h"
 #include "texts/standard.h"
 #include "tripdb/day_store.h"
+#include "tripdb/samples.h"
 #include "views/frm_360.h"
 #include "views/frm_report_avg_day.h"
 #include "views/frm_report_day_avg.h"
@@ -294,6 +295,7 @@ TEST_F(GraphWindows, AllFitTheMainWindowInEveryLanguage)
 {
     add_sample_fleet();
     const QString stop = database.value("SELECT substr(min(D_F1), 9) FROM D_S1").value();
+    const QString braked = database.value("SELECT min(D_F1) FROM D_D1 WHERE D_F11 + 0 > 0").value();
 
     for (const Language language : {Language::Korean, Language::Chinese, Language::English}) {
         install_language(language);
@@ -302,7 +304,7 @@ TEST_F(GraphWindows, AllFitTheMainWindowInEveryLanguage)
         open_daily_marks_graph(app);
         open_average_marks_graph(app);
         open_operation_graph(app);
-        open_braking_graph(app, load_day(database, {"0101", "0501", "240301"}, app.Obj_Config), app.Obj_Report);
+        open_braking_graph(app, load_day(database, DayKey::from_text(braked), app.Obj_Config), app.Obj_Report);
         app.Obj_Report.Start_Date = stop;
         open_second_graph(app);
 
@@ -315,6 +317,8 @@ TEST_F(GraphWindows, AllFitTheMainWindowInEveryLanguage)
             const QString picture = name + '_' + QString::number(static_cast<int>(language));
             screenshot(*window, picture);
             for (int option = 3; option >= 0 && dynamic_cast<ZoomWindow*>(window); --option) {
+                click(*window, "Option1_4");
+                click_at(static_cast<GraphWindow&>(*window), {6200, 3000});
                 click(*window, QString("Option1_%1").arg(option));
                 screenshot(*window, picture + "_zoom" + QString::number(option));
             }

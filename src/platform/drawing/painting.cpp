@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fenro {
@@ -33,6 +34,7 @@ public:
         QPolygonF pixels = polyline.points;
         for (QPointF& point : pixels)
             point = snapped(point, polyline.pen);
+        pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end()); // a piece of no length leaves a blot
         take(polyline.pen, true);
         if (painter_.paintEngine()->type() != QPaintEngine::Raster || polyline.pen.style != LineStyle::Solid) {
             painter_.drawPolyline(pixels);
