@@ -47,6 +47,14 @@ CellAddress::CellAddress(int row, int column) : row(row), column(column)
 
 CellAddress::CellAddress(const QString& address) : CellAddress(parse_address(address)) {}
 
+QString CellAddress::text() const
+{
+    QString letters;
+    for (int rest = column; rest > 0; rest = (rest - 1) / 26)
+        letters.prepend(QChar('A' + (rest - 1) % 26));
+    return letters + QString::number(row);
+}
+
 Workbook::Workbook(SheetTemplate layout)
     : layout_(std::move(layout)), last_heading_row_(layout_.heading_row + (has_groups(layout_) ? 1 : 0))
 {

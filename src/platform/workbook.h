@@ -16,6 +16,9 @@ struct CellAddress {
     CellAddress(const QString& address);
     CellAddress(const char* address) : CellAddress(QString(address)) {}
 
+    /// As in "AF12".
+    QString text() const;
+
     int row = 0;
     int column = 0;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/cell_value.h"
+
+#include <QByteArray>
+
+#include <map>
+
+namespace fenro {
+
+/// The cells that are not empty, by row and column, both counted from 1.
+using XlsCells = std::map<std::pair<int, int>, CellValue>;
+
+/// What FreeXL does not tell of a workbook.
+struct XlsOutline {
+    /// The sheet that is in front when the workbook opens, counted from 0.
+    int active_sheet = 0;
+    /// What the formulas of that sheet came to when it was saved. Dates are plain numbers here.
+    XlsCells formula_results;
+};
+
+/// From the bytes of an .xls file. Throws a Failure unless the active sheet is there up to its closing record.
+XlsOutline outline_of(const QByteArray& file);
+
+} // namespace fenro

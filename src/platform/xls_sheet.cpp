@@ -1,0 +1,150 @@
+#include "platform/xls_sheet.h"
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/isolation.h"
+
+#include <QDataStream>
+#include <QFile>
+
+#include <freexl.h>
+
+#include <cmath>
+
+namespace fenro {
+namespace {
+
+void require(int status)
+{
+    if (status != FREEXL_OK)
+        throw Failure(QString("FreeXL error %1").arg(status));
+}
+
+CellValue value_of(const FreeXL_CellValue& cell)
+{
+    switch (cell.type) {
+    case FREEXL_CELL_INT:
+        return cell.value.int_value;
+    case FREEXL_CELL_DOUBLE:
+        return cell.value.double_value;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        return cell.value.text_value;
+    case FREEXL_CELL_DATE:
+        return CellValue::parse(cell.value.text_value, CellKind::Date);
+    case FREEXL_CELL_DATETIME:
+        return CellValue::parse(cell.value.text_value, CellKind::DateTime);
+    case FREEXL_CELL_TIME:
+        return CellValue::parse(cell.value.text_value, CellKind::Time);
+    default:
+        return {};
+    }
+}
+
+/// For an isolated process only: FreeXL crashes on some damaged files. The handle ends with that process.
+XlsCells read_cells(const QString& path)
+{
+    auto [active_sheet, cells] = outline_of(read_file(path));
+    const void* book = nullptr;
+    unsigned protection = 0;
+    unsigned rows = 0;
+    unsigned short columns = 0;
+    require(freexl_open(QFile::encodeName(path), &book));
+    require(freexl_get_info(book, FREEXL_BIFF_PASSWORD, &protection));
+    if (protection == FREEXL_BIFF_OBFUSCATED)
+        throw Failure("it is encrypted");
+    require(freexl_select_active_worksheet(book, active_sheet));
+    require(freexl_worksheet_dimensions(book, &rows, &columns));
+
+    for (unsigned row = 0; row < rows; ++row)
+        for (unsigned short column = 0; column < columns; ++column) {
+            FreeXL_CellValue cell{};
+            require(freexl_get_cell_value(book, row, column, &cell));
+            if (cell.type != FREEXL_CELL_NULL)
+                cells.try_emplace({row + 1, column + 1}, value_of(cell));
+        }
+    return cells;
+}
+
+QByteArray packed(const XlsCells& cells)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (const auto& [place, value] : cells)
+        out << place << value.kind << value.number << value.text;
+    return bytes;
+}
+
+XlsCells unpacked(const QByteArray& bytes)
+{
+    XlsCells cells;
+    for (QDataStream in(bytes); !in.atEnd();) {
+        std::pair<int, int> place;
+        CellValue value;
+        in >> place >> value.kind >> value.number >> value.text;
+        cells.emplace_hint(cells.end(), place, std::move(value));
+    }
+    return cells;
+}
+
+/// `days` count from 1899-12-30.
+QDateTime moment_after(double days)
+{
+    constexpr double year_10000 = 2'958'466;
+    if (!(days >= 0 && days < year_10000))
+        return {};
+    return QDate(1899, 12, 30).startOfDay(Qt::UTC).addSecs(std::llround(days * 24 * 60 * 60));
+}
+
+} // namespace
+
+XlsSheet::XlsSheet(const QString& path)
+{
+    try {
+        cells_ = unpacked(run_isolated([&] { return packed(read_cells(path)); }));
+    } catch (const Failure& failure) {
+        const QString reason = failure.what();
+        throw Failure(reason.startsWith(path) ? reason : path + ": " + reason);
+    }
+}
+
+CellValue XlsSheet::value(CellAddress cell) const
+{
+    const auto found = cells_.find({cell.row, cell.column});
+    return found == cells_.end() ? CellValue() : found->second;
+}
+
+QString XlsSheet::text(CellAddress cell) const
+{
+    const CellValue held = value(cell);
+    switch (held.kind) {
+    case CellKind::Text:
+        return held.text.trimmed();
+    case CellKind::Number:
+        return QString::number(held.number, 'g', 15);
+    case CellKind::Date:
+        return moment_after(held.number).toString("yyyy-MM-dd");
+    case CellKind::DateTime:
+        return moment_after(held.number).toString("yyyy-MM-dd HH:mm:ss");
+    default:
+        return moment_after(held.number).toString("HH:mm:ss");
+    }
+}
+
+QDateTime XlsSheet::moment(CellAddress cell, QDate day) const
+{
+    CellValue held = value(cell);
+    for (const CellKind kind : {CellKind::DateTime, CellKind::Date, CellKind::Time})
+        if (held.kind == CellKind::Text)
+            held = CellValue::parse(held.text, kind);
+    if (held.kind == CellKind::Text)
+        return {};
+
+    const QDateTime moment = moment_after(held.number);
+    const bool is_bare_time = held.number < 1 || held.kind == CellKind::Duration;
+    if (!is_bare_time || !moment.isValid())
+        return moment;
+    return day.startOfDay(Qt::UTC).addSecs(moment_after(0).secsTo(moment));
+}
+
+} // namespace fenro
