@@ -1,0 +1,48 @@
+#include "fuel/frm_consume.h"
+
+#include "common/excel.h"
+#include "fuel/estimate.h"
+#include "fuel/workbooks.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/picture_button.h"
+#include "texts/standard.h"
+
+namespace fenro {
+
+Frm_consume::Frm_consume(Program& app)
+    : ChildWindow(app, "Frm_consume", "연료소모량 조회"), grid_(new TextGrid("VSFlexGrid1", estimate_headings()))
+{
+    constexpr int first_figure_column = 3;
+    for (int column = first_figure_column; column < grid_->column_count(); ++column)
+        grid_->set_alignment(column, Qt::AlignRight);
+    date_->set_format("MM/dd/yyyy");
+    date_->set_date(QDate::currentDate());
+    auto* estimate = new PictureButton("SSCommand1", Icon::Calculate, Text::Statistics);
+    auto* print = new PictureButton("Command5", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
+    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    setLayout(column({row({Text::Date, date_, stretch, estimate}), {grid_, 1}, row({print, stretch, exit})}));
+    order_tabs(this);
+    prefer_size(760, 480);
+
+    on_click(estimate, &Frm_consume::SSCommand1_Click);
+    on_click(print, &Frm_consume::Excel_Print);
+    on_click(exit, &Frm_consume::close);
+}
+
+void Frm_consume::SSCommand1_Click()
+{
+    if (!date_->date())
+        return app_.dialogs().warn(Text::DateError);
+    rows_ = estimate_rows(app_.database(), *date_->date());
+    listed_date_ = *date_->date();
+    grid_->set_rows(rows_);
+    if (rows_.isEmpty())
+        app_.dialogs().say(Text::NoData);
+}
+
+void Frm_consume::Excel_Print()
+{
+    Excel_Open(app_, estimate_workbook(rows_.isEmpty() ? date_->date().value_or(QDate()) : listed_date_, rows_));
+}
+
+} // namespace fenro

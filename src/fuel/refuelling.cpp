@@ -1,0 +1,94 @@
+#include "fuel/refuelling.h"
+
+#include "common/numbers.h"
+#include "fuel/mileage.h"
+
+#include <map>
+
+namespace fenro {
+namespace {
+
+struct RefuelledDay {
+    QString key;
+    double km = 0;
+    double litres = 0;
+};
+
+/// By day key, so that a day which is entered twice counts once.
+using RefuelledDays = std::map<QString, RefuelledDay>;
+
+std::optional<RefuelledDay> day_of(Database& database, const Refuelling& entry)
+{
+    const auto litres = litres_of(entry.litres);
+    if (!litres || entry.date.size() != 8)
+        return std::nullopt;
+    const QString date = entry.date.left(2) + entry.date.mid(3, 2) + entry.date.right(2);
+    const QString key = entry.key.startsWith(entry.car) ? entry.key : QString();
+    Recordset day = database.query(
+        "SELECT D_F1, D_F8 FROM D_D1 WHERE D_F2 = ? AND D_F4 = ? AND ? IN ('', +D_F1) ORDER BY D_F1 LIMIT 1",
+        {entry.car, date, key});
+    return day.next() ? std::optional(RefuelledDay{day.text(0), day.number(1) / 10, *litres}) : std::nullopt;
+}
+
+void write_day(Database& database, const RefuelledDay& day, const QString& litres)
+{
+    const auto mileage = km_per_litre(day.km, day.litres);
+    database.update(
+        "D_D1",
+        {{"D_F1", day.key}, {"D_F30", litres}, {"D_F31", mileage ? SqlValue(number_text(*mileage)) : std::nullopt}});
+}
+
+void renew_reference_mileage(Database& database, const QString& car, const RefuelledDays& days)
+{
+    RefuelledDay total;
+    for (const auto& [key, day] : days) {
+        total.km += day.km;
+        total.litres += day.litres;
+    }
+    if (const auto mileage = km_per_litre(total.km, total.litres))
+        set_reference_mileage(database, car, format_number(*mileage, "##0.00"));
+}
+
+} // namespace
+
+Refuellings refuellings_on(Database& database, const QString& date)
+{
+    Refuellings entries;
+    for (const QStringList& day :
+         database.rows("SELECT D_F2, D_F30, D_F1 FROM D_D1 WHERE D_F4 = ? AND trim(D_F30) <> '' ORDER BY D_F1", {date}))
+        entries.push_back({day[0], dashed_date(date), day[1], day[2]});
+    return entries;
+}
+
+QString free_day_key(Database& database, const QString& car, const QString& date, const QStringList& taken)
+{
+    for (const QString& key :
+         database.column("SELECT D_F1 FROM D_D1 WHERE D_F2 = ? AND D_F4 = ? ORDER BY D_F1", {car, date}))
+        if (!taken.contains(key))
+            return key;
+    return {};
+}
+
+QStringList save_refuellings(Database& database, const Refuellings& entries, ReferenceMileage reference)
+{
+    Transaction transaction(database);
+    QStringList skipped;
+    std::map<QString, RefuelledDays> written;
+    for (const Refuelling& entry : entries) {
+        if (entry.car.isEmpty() || entry.date.isEmpty() || entry.litres.isEmpty())
+            continue;
+        if (const auto day = day_of(database, entry)) {
+            write_day(database, *day, entry.litres.trimmed());
+            written[entry.car][day->key] = *day;
+        } else {
+            skipped << entry.car + "  " + entry.date + "  " + entry.litres;
+        }
+    }
+    if (reference == ReferenceMileage::Renew)
+        for (const auto& [car, days] : written)
+            renew_reference_mileage(database, car, days);
+    transaction.commit();
+    return skipped;
+}
+
+} // namespace fenro

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/database.h"
+#include "platform/failure.h"
+#include "platform/xls_sheet.h"
+
+#include <QDateTime>
+
+#include <vector>
+
+// The trips of an outside bus-operation system (QDX): its sheets, and the table S_M that keeps them.
+namespace fenro {
+
+struct Trip {
+    /// YYMMDD.
+    QString date;
+    QString route;
+    /// The number plate, which ends in the car code.
+    QString vehicle;
+    QString driver;
+    QDateTime start;
+    QDateTime end;
+    double minutes = 0;
+
+    QString car() const { return vehicle.right(4); }
+    QString key() const { return car() + date + driver; }
+};
+
+/// A cell of a trip sheet does not hold what its column must.
+class InvalidTripCell : public Failure {
+public:
+    explicit InvalidTripCell(CellAddress cell);
+
+    /// Counted from 1, which is row 2 of the sheet.
+    int trip_number;
+};
+
+/// The trips from row 2 down to the first row without a date. Throws an InvalidTripCell.
+std::vector<Trip> read_trips(const XlsSheet& sheet);
+
+void Sheet_Table_Clear(Database& database);
+
+/// Adds the trip. One with the key of a stored trip widens that one's start and end and adds to its minutes.
+void store_trip(Database& database, const Trip& trip);
+
+/// By route and date, both as texts.
+std::vector<Trip> stored_trips(Database& database);
+
+} // namespace fenro

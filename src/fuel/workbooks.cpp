@@ -1,0 +1,144 @@
+#include "fuel/workbooks.h"
+
+#include "common/digit_texts.h"
+#include "common/numbers.h"
+#include "fuel/estimate.h"
+#include "texts/fuel.h"
+#include "texts/standard.h"
+
+#include <algorithm>
+
+namespace fenro {
+namespace {
+
+using CellKind::Date, CellKind::DateTime, CellKind::Duration, CellKind::Number;
+
+std::vector<SheetColumn> headed_columns(const QStringList& headings, std::initializer_list<CellKind> kinds)
+{
+    std::vector<SheetColumn> columns;
+    for (const CellKind kind : kinds)
+        columns.push_back({headings[std::ssize(columns)], kind});
+    return columns;
+}
+
+struct MileageSums {
+    double km = 0;
+    double litres = 0;
+    double km_per_litre = 0;
+    int count = 0;
+
+    void add(const MileageLine& line)
+    {
+        km += line.number(MileageLine::Km).value_or(0);
+        litres += line.number(MileageLine::Litres).value_or(0);
+        km_per_litre += line.number(MileageLine::KmPerLitre).value_or(0);
+        ++count;
+    }
+
+    /// Adds a row of the `leading` cells and the three sums over `divisor`.
+    void append_to(Workbook& book, std::vector<CellValue> leading, int divisor = 1) const
+    {
+        for (const double sum : {km, litres, km_per_litre})
+            leading.emplace_back(round_half_away(sum / divisor, 2), 2);
+        book.append(std::move(leading), RowStyle::Total);
+    }
+};
+
+SheetTemplate trip_report_template(const QString& name)
+{
+    return {.name = name,
+            .title = Text::TripReportTitle,
+            .labels = {{"A3", Text::Period}},
+            .columns = {{Text::OperationDate, Date},
+                        {Text::RouteNumber},
+                        {Text::VehicleNumber},
+                        {Text::Driver},
+                        {Text::SegmentStartTime, DateTime},
+                        {Text::SegmentEndTime, DateTime},
+                        {Text::OperationTime, Duration},
+                        {Text::OperationDistance.str() + " (km)", Number, 1},
+                        {Text::TripOverspeedMinutes, Number},
+                        {Text::QuickAccelerationCount, Number},
+                        {Text::QuickBrakeCount, Number},
+                        {Text::TripOverspeedRuns, Number}}};
+}
+
+} // namespace
+
+Workbook month_sheet_workbook(const CarMonth& choice, const MileageLines& lines)
+{
+    Workbook book({.name = "dayfuel",
+                   .title = Text::FuelEconomyCalculation,
+                   .labels = {{"A3", Text::CarCode}, {"C3", Text::YearMonth}},
+                   .columns = headed_columns(month_sheet_headings().mid(1), {Date, Number, Number, Number})});
+    book.set("B3", choice.car);
+    book.set("D3", choice.year + " - " + choice.month);
+
+    MileageSums sums;
+    for (const MileageLine& line : lines) {
+        book.append_texts(line.cells.mid(1));
+        sums.add(line);
+    }
+    book.append({});
+    sums.append_to(book, {"Total"});
+    return book;
+}
+
+QString mileage_search_title()
+{
+    return Text::FuelExpense.str() + ' ' + Text::Statistics.str();
+}
+
+Workbook mileage_search_workbook(const MileageSearch& search, const MileageLines& lines)
+{
+    Workbook book({.name = "fuellist",
+                   .title = mileage_search_title(),
+                   .labels = {{"A2", Text::RouteNumber}, {"C2", Text::YearMonth}},
+                   .heading_row = 3,
+                   .columns = headed_columns(QStringList{Text::Sequence} + mileage_search_headings(),
+                                             {Number, CellKind::Text, Date, Number, Number, Number})});
+    book.set("B2", search.route);
+    book.set("D2", search.first_day.toString("yy / MM / dd") + " - " + search.last_day.toString("yy / MM / dd"));
+    book.merge("D2", "F2");
+
+    MileageSums sums;
+    for (int sequence = 0; const MileageLine& line : lines) {
+        book.append_texts(QStringList{QString::number(++sequence)} + line.cells);
+        if (line.number(MileageLine::Km) && line.number(MileageLine::Litres) && line.number(MileageLine::KmPerLitre))
+            sums.add(line);
+    }
+    sums.append_to(book, {"총계", {}, {}});
+    if (sums.count > 0)
+        sums.append_to(book, {"일평균", {}, {}}, sums.count);
+    return book;
+}
+
+Workbook estimate_workbook(QDate date, const QList<QStringList>& rows)
+{
+    Workbook book({.name = "day_fuel",
+                   .title = "일일소모량조회",
+                   .labels = {{"A3", Text::Date}},
+                   .columns = headed_columns(
+                       estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number, Number, Number, Number})});
+    book.set("B3", date);
+    for (const QStringList& row : rows)
+        book.append_texts(row);
+    return book;
+}
+
+Workbook trip_report_workbook(const std::vector<MeasuredTrip>& trips)
+{
+    Workbook book(trip_report_template(trips.front().trip.date + '_' + trips.back().trip.date));
+    const auto [earliest, latest] = std::ranges::minmax(trips, {}, [](const auto& each) { return each.trip.date; });
+    book.set("B3", Date_To_Dash(earliest.trip.date) + " ~ " + Date_To_Dash(latest.trip.date));
+    book.merge("B3", "D3");
+
+    for (const auto& [trip, figures] : trips)
+        book.append({trip.date, trip.route, trip.vehicle, trip.driver, trip.start, trip.end,
+                     Minute_To_HM(round_half_even(trip.minutes)), round_half_away(figures.km, 3),
+                     figures.over_speed_minutes, figures.sudden_accelerations, figures.sudden_brakings,
+                     figures.over_speed_runs});
+    return book;
+}
+
+} // namespace fenro

@@ -1,0 +1,183 @@
+#include "fuel/frm_fuel.h"
+#include "fuel/frm_fuel_search.h"
+#include "fuel/fuel_test.h"
+#include "texts/standard.h"
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct MonthSheet : FuelTest {
+    MonthSheet()
+    {
+        add_day("00010501240501", 2000, {{"D_F30", "40.00"}});
+        add_day("00010502240501", 3000, {{"D_F31", "9.00"}});
+        add_day("00010501240502", 1234, {{"D_F30", "0"}});
+        add_day("00010501240503", 1040, {{"D_F30", "20"}, {"D_F31", "5.20"}, {"D_F6", std::nullopt}});
+        add_day("00010501240531", 1000, {{"D_F6", "240601"}});
+        add_day("00010501240430", 1000, {{"D_F6", "240501"}});
+        add_day("00020501240601", 1000);
+        control<QComboBox>(window, "Combo2").setEditText("24");
+        choose(window, "Combo1", "05");
+        choose(window, "TDBCombo4", "0001");
+    }
+
+    Frm_fuel& window = open<Frm_fuel>();
+    TextGrid& sheet = grid_of(window);
+};
+
+TEST_F(MonthSheet, ListsTheDaysWithinTheMonth)
+{
+    EXPECT_EQ(listed(window), Rows({{"0001", "24-05-01", "200", "40.00", "5"},
+                                    {"0001", "24-05-01", "300", "", ""},
+                                    {"0001", "24-05-02", "123.4", "0", ""},
+                                    {"0001", "24-05-03", "104", "20", "5.20"}}));
+    EXPECT_EQ(text_of(window, "Text4"), "3");
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(MonthSheet, MileageFollowsTheTypedLitres)
+{
+    const QStringList cases[] = {{"45", "45", "6.67"}, {"abc", "", "6.67"}, {"0", "0", ""}};
+    for (const QStringList& c : cases) {
+        edit_cell(sheet, 1, MileageLine::Litres, c[0]);
+        EXPECT_EQ(sheet.row_texts(1).mid(3), c.mid(1));
+    }
+}
+
+TEST_F(MonthSheet, SavesAndExportsWhatItListsWhateverIsChosenSince)
+{
+    edit_cell(sheet, 1, MileageLine::Litres, "50");
+    click(window, "SSCommand1");
+    EXPECT_EQ(text_of(window, "Text1"), "110");
+    EXPECT_EQ(text_of(window, "Text2"), "5.4");
+
+    choose(window, "Combo1", "06");
+    control<ColumnCombo>(window, "TDBCombo4").set_text("0002");
+    click(window, "Command2");
+    EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess.str()));
+    EXPECT_EQ(stored_fuel(), Rows({{"00010501240501", "40.00", "5.00"},
+                                   {"00010501240502", "0.00", ""},
+                                   {"00010501240503", "20.00", "5.20"},
+                                   {"00010502240501", "50.00", "6.00"}}));
+    EXPECT_THAT(reference_mileages(), ElementsAre("5.4", "", "4"));
+
+    click(window, "Cmd_Save");
+    const XlsxSheet book = exported();
+    EXPECT_THAT(book.row(3), ElementsAre("Car Code", "0001", "Year/month", "24 - 05"));
+    EXPECT_THAT(book.row(6), ElementsAre("2024-05-01", "300", "50", "6"));
+    EXPECT_THAT(book.row(9), IsEmpty());
+    EXPECT_THAT(book.row(10), ElementsAre("Total", "727.4", "110", "16.2"));
+}
+
+TEST_F(MonthSheet, NoFigureReachesAnotherCarAndZeroIsNoReference)
+{
+    click(window, "SSCommand1");
+    choose(window, "TDBCombo4", "0002");
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+    for (const char* box : {"Text1", "Text2", "Text4"})
+        EXPECT_EQ(text_of(window, box), "") << box;
+
+    choose(window, "Combo1", "06");
+    click(window, "SSCommand4");
+    click(window, "SSCommand1");
+    EXPECT_EQ(text_of(window, "Text2"), "0");
+    click(window, "Command2");
+    EXPECT_THAT(reference_mileages(), ElementsAre("3", "", "4"));
+}
+
+TEST_F(MonthSheet, AFailedSaveStoresNothingAndADeletedDayIsNamed)
+{
+    click(window, "SSCommand1");
+    database.execute("DELETE FROM D_D1 WHERE D_F4 = '240503'");
+    click(window, "Command2");
+    EXPECT_THAT(told(), HasSubstr("0001  24-05-03"));
+
+    type(window, "Text2", "7");
+    break_writes_to("D_D1");
+    click(window, "Command2");
+    EXPECT_THAT(told(), HasSubstr("could not be completed"));
+    EXPECT_THAT(reference_mileages(), ElementsAre("5.1", "", "4"));
+}
+
+struct MileageSearchWindow : FuelTest {
+    MileageSearchWindow()
+    {
+        add_day("00030501240101", 1200, {{"D_F30", "30"}, {"D_F31", "4"}});
+        add_day("00020501240102", 0);
+        add_day("00010501240103", 1000, {{"D_F30", "20"}, {"D_F31", "5.00"}});
+        add_day("00010501240131", 2005);
+        add_day("00010501240201", 1000, {{"D_F30", "20"}});
+        type(window, "TDBDate1", "20240101");
+        type(window, "TDBDate2", "20240131");
+    }
+
+    QStringList found_days()
+    {
+        click(window, "SSCommand1");
+        QStringList days;
+        for (const QStringList& row : listed(window))
+            days << row[0] + ' ' + row[1].right(2);
+        return days;
+    }
+
+    Frm_fuel_search& window = open<Frm_fuel_search>();
+};
+
+TEST_F(MileageSearchWindow, ACarOverrulesARouteAndARouteGoesCarByCar)
+{
+    EXPECT_EQ(control<ColumnCombo>(window, "TDBCombo1").count(), 3);
+    EXPECT_THAT(found_days(), ElementsAre("0003 01", "0002 02", "0001 03", "0001 31"));
+    choose(window, "Combo3", "7");
+    EXPECT_EQ(control<ColumnCombo>(window, "TDBCombo1").count(), 2);
+    EXPECT_THAT(found_days(), ElementsAre("0001 03", "0001 31", "0003 01"));
+    type(window, "TDBCombo1", "0002");
+    EXPECT_THAT(found_days(), ElementsAre("0002 02"));
+
+    type(window, "TDBDate1", "20240201");
+    EXPECT_THAT(found_days(), ElementsAre("0002 02"));
+    EXPECT_THAT(messages(), ElementsAre(Text::StartAfterEnd.str()));
+}
+
+TEST_F(MileageSearchWindow, TotalsCountOnlyRefuelledDays)
+{
+    click(window, "SSCommand4");
+    EXPECT_EQ(
+        listed(window),
+        Rows({{"0001", "", "100", "20", " 5.00"}, {"0002", "", "0", "0", ""}, {"0003", "", "120", "30", " 4.00"}}));
+}
+
+TEST_F(MileageSearchWindow, ExportIsHeadedWithTheChoicesOfItsList)
+{
+    click(window, "Command2");
+    EXPECT_THAT(dialogs.opened_documents, IsEmpty());
+
+    click(window, "SSCommand1");
+    choose(window, "Combo3", "9");
+    type(window, "TDBDate2", "20241231");
+    click(window, "Command2");
+    const XlsxSheet book = exported();
+    EXPECT_THAT(book.row(2), ElementsAre("Route number", "ALL", "Year/month", "24 / 01 / 01 - 24 / 01 / 31"));
+    EXPECT_THAT(book.row(7), ElementsAre("4", "0001", "2024-01-31", "200.5"));
+    EXPECT_THAT(book.row(8), ElementsAre("총계", "", "", "220", "50", "9"));
+    EXPECT_THAT(book.row(9), ElementsAre("일평균", "", "", "110", "25", "4.5"));
+}
+
+TEST_F(FuelTest, TheMonthSheetOpensTheOtherWindows)
+{
+    auto& window = open<Frm_fuel>();
+    const char* const cases[][2] = {{"SSCommand2", "Frm_fuel_search"},
+                                    {"SSCommand3", "Frm_dayfuel_input"},
+                                    {"SSCommand5", "frm_fuelexcell"},
+                                    {"SSCommand6", "Frm_consume"}};
+    for (const auto& [button, name] : cases) {
+        click(window, button);
+        EXPECT_EQ(app.windows().active()->objectName(), name);
+    }
+}
+
+} // namespace
+} // namespace fenro

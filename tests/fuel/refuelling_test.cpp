@@ -1,0 +1,154 @@
+#include "fuel/frm_dayfuel_input.h"
+#include "fuel/frm_fuelexcell.h"
+#include "fuel/fuel_sheet.h"
+#include "fuel/fuel_test.h"
+#include "platform/files.h"
+#include "support/xls.h"
+#include "texts/standard.h"
+
+namespace fenro {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct DailyRefuelling : FuelTest {
+    DailyRefuelling()
+    {
+        add_day("00010501240305", 1234);
+        add_day("00010502240305", 2000, {{"D_F30", "30"}});
+        add_day("00020501240305", 1250);
+        type(window, "TDBDate1", "03052024");
+    }
+
+    void enter(const QString& car, const QString& litres)
+    {
+        type(window, "Text1", car);
+        type(window, "Text2", litres + '\n');
+    }
+
+    Frm_dayfuel_input& window = open<Frm_dayfuel_input>();
+};
+
+TEST_F(DailyRefuelling, EachEntryGoesToItsOwnDay)
+{
+    click(window, "Command2");
+    EXPECT_EQ(stored_fuel(), Rows({{"00010502240305", "30", "6.67"}}));
+
+    enter("0001", "50");
+    enter("0002", "0");
+    click(window, "Command2");
+    EXPECT_EQ(stored_fuel(),
+              Rows({{"00010501240305", "50", "2.47"}, {"00010502240305", "30", "6.67"}, {"00020501240305", "0", ""}}));
+    EXPECT_THAT(messages(), ElementsAre(Text::Saved.str(), Text::Saved.str()));
+    EXPECT_THAT(reference_mileages(), ElementsAre("3", "", "4"));
+}
+
+TEST_F(DailyRefuelling, RefusesIncompleteEntriesAndNamesThoseWithoutADay)
+{
+    enter("", "5");
+    enter("0002", "");
+    enter("0002", "abc");
+    EXPECT_THAT(messages(), ElementsAre("Input car code", "injection ! There is no input value."));
+    EXPECT_EQ(text_of(window, "Text2"), "");
+
+    for (int car = 100; car < 130; ++car)
+        enter(QString::number(car), "5");
+    click(window, "Command2");
+    EXPECT_THAT(told(), AllOf(HasSubstr("\n100  24-03-05  5\n"), EndsWith("and 10 more")));
+}
+
+TEST_F(DailyRefuelling, EditsAndDeletesTheChosenEntry)
+{
+    click_cell(grid_of(window), 0, 0);
+    EXPECT_EQ(text_of(window, "Text2"), "30");
+    click(window, "SSCommand2");
+    EXPECT_FALSE(control(window, "SSCommand1").isEnabled());
+    enter("0002", "10");
+    EXPECT_EQ(listed(window), Rows({{"0002", "10"}}));
+    click(window, "Command2");
+    const Rows saved = {{"00010502240305", "30", ""}, {"00020501240305", "10", "12.5"}};
+    EXPECT_EQ(stored_fuel(), saved);
+
+    click(window, "SSCommand3");
+    click(window, "Command2");
+    EXPECT_EQ(listed(window), Rows({{"", ""}}));
+    EXPECT_EQ(stored_fuel(), saved);
+
+    click(window, "SSCommand2");
+    type(window, "TDBDate1", "03062024");
+    EXPECT_EQ(text_of(window, "SSCommand3"), "Delete");
+    EXPECT_THAT(listed(window), IsEmpty());
+}
+
+struct FuelSheetImport : FuelTest {
+    void read()
+    {
+        dialogs.chosen_paths = {path};
+        click(window, "Command2");
+        click(window, "Command4");
+    }
+
+    QString path = app.folder().path("fuelxls/주유.xls");
+    frm_fuelexcell& window = open<frm_fuelexcell>();
+};
+
+TEST_F(FuelSheetImport, KnowsTheMonthInEveryUsualForm)
+{
+    const char* const cases[][2] = {{"'2004/05'", "0405"},    {"2024.10", "2410"},         {"2024.01", "2401"},
+                                    {"202412", "2412"},       {"2024.13", "none"},         {"2012", "none"},
+                                    {"'2024-05-03'", "none"}, {"date(2024, 5, 3)", "2405"}};
+    for (const auto& [cell, month] : cases) {
+        write_xls(path, QString("[['연월', %1]]").arg(cell));
+        EXPECT_EQ(fuel_sheet_month(XlsSheet(path)).value_or("none"), month) << cell;
+    }
+}
+
+TEST_F(FuelSheetImport, SavesTheDaysAndEachCarsOwnReference)
+{
+    add_day("00010501241003", 1000);
+    add_day("00010502241003", 9000);
+    add_day("00010501241031", 2000);
+    add_day("00020501241003", 1500);
+    add_day("00030501241003", 1500);
+    write_xls(path, R"([["연월", 2024.10], ["차량", 3] + [None] * 29 + [31, 1], ["0001", 20] + [None] * 29 + [30, 99],
+                        ["0002", 10], ["0003", 0], [], ["0001", 77]])");
+    read();
+    EXPECT_EQ(listed(window), Rows({{"0001", "24-10-03", "20"},
+                                    {"0001", "24-10-31", "30"},
+                                    {"0002", "24-10-03", "10"},
+                                    {"0003", "24-10-03", "0"}}));
+
+    click(window, "Command1");
+    EXPECT_THAT(messages(), ElementsAre("엑셀 파일 읽기 완료", Text::Saved.str()));
+    EXPECT_EQ(stored_fuel(), Rows({{"00010501241003", "20", "5"},
+                                   {"00010501241031", "30", "6.67"},
+                                   {"00020501241003", "10", "15"},
+                                   {"00030501241003", "0", ""}}));
+    EXPECT_THAT(reference_mileages(), ElementsAre("6.00", "15.00", "4"));
+}
+
+TEST_F(FuelSheetImport, NamesBadFilesAndCellsAndStoresNoneOfThem)
+{
+    add_day("00010501240505", 1000);
+    write_file(path, "no workbook");
+    read();
+    EXPECT_THAT(told(), HasSubstr("주유.xls"));
+    write_xls(path, "[[None, '2024/13'], [None, 5], ['0001', 20]]");
+    read();
+    EXPECT_THAT(told(), AllOf(HasSubstr("주유.xls"), HasSubstr("B1")));
+    EXPECT_THAT(listed(window), IsEmpty());
+
+    write_xls(path, "[[None, '2024/05'], [None, 5], ['0001', '가득'] + [None] * 24 + [20]]");
+    read();
+    EXPECT_THAT(told(), AllOf(HasSubstr("주유.xls"), EndsWith("\nB3\nAA3")));
+    click(window, "Command1");
+    EXPECT_THAT(told(), EndsWith("\n0001  24-05-05  가득"));
+    EXPECT_THAT(stored_fuel(), IsEmpty());
+}
+
+} // namespace
+} // namespace fenro
