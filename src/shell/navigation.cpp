@@ -5,6 +5,8 @@
 #include "cardio/frm_pack_read1.h"
 #include "cardio/frm_pack_read2.h"
 #include "common/child_windows.h"
+#include "fuel/frm_fuel.h"
+#include "fuel/frm_fuelexcell2.h"
 #include "maintenance/frm_day_equipment_search.h"
 #include "maintenance/frm_equipment.h"
 #include "maintenance/frm_equipment_search.h"
@@ -100,6 +102,8 @@ Entries status_entries()
 {
     return {
         {"정지전 3600초", Icon::StopGraph, show<Frm_360>, SSCommand1},
+        {Text::FuelEconomyCalculation, Icon::Fuel, show<Frm_fuel>, SSCommand10},
+        {"보고자료출력", Icon::TripReport, show<frm_fuelexcell2>, SSCommand7},
     };
 }
 
