@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace fenro {
@@ -105,7 +107,10 @@ enum RecordKind {
     SectionEnd = 0x000A,
     Window = 0x003D,
     SheetPlace = 0x0085,
+    ShortNumbers = 0x00BD,
+    FullNumber = 0x0203,
     FormulaText = 0x0207,
+    ShortNumber = 0x027E,
     SectionStart = 0x0809,
 };
 
@@ -131,6 +136,30 @@ std::vector<Record> section_at(QByteArrayView stream, qint64 offset)
     return records;
 }
 
+std::pair<int, int> cell_of(QByteArrayView data, int columns_on = 0)
+{
+    return {u16(data, 0) + 1, u16(data, 2) + 1 + columns_on};
+}
+
+/// Bit 1 tells an integer from the upper bits of a double, and bit 0 asks for a hundredth of it.
+double short_number(quint32 bits)
+{
+    const double number = bits & 2 ? qint32(bits) >> 2 : std::bit_cast<double>(quint64(bits & ~3U) << 32);
+    return bits & 1 ? number / 100 : number;
+}
+
+XlsCells stored_numbers(const std::vector<Record>& sheet)
+{
+    XlsCells numbers;
+    for (const auto& [kind, data] : sheet)
+        if (kind == FullNumber)
+            numbers[cell_of(data)] = number_at<double>(data, 6);
+        else if (kind == ShortNumber || kind == ShortNumbers)
+            for (int i = 0; 10 + 6 * i <= data.size(); ++i)
+                numbers[cell_of(data, i)] = short_number(u32(data, 6 + 6 * i));
+    return numbers;
+}
+
 QString formula_text(QByteArrayView data, bool is_unicode)
 {
     const int length = u16(data, 0);
@@ -152,7 +181,7 @@ XlsCells formula_results(const std::vector<Record>& sheet, bool is_unicode)
             results[cell] = formula_text(data, is_unicode);
         if (kind != Formula)
             continue;
-        cell = {u16(data, 0) + 1, u16(data, 2) + 1};
+        cell = cell_of(data);
         if (u16(data, 12) != no_number)
             results[cell] = number_at<double>(data, 6);
         else if (u8(data, 6) == Truth || u8(data, 6) == Error)
@@ -183,7 +212,8 @@ XlsOutline outline_of(const QByteArray& file)
             sheet_offsets.push_back(u32(data, 0));
     if (active >= std::ssize(sheet_offsets))
         throw Failure("its active sheet is missing");
-    return {active, formula_results(section_at(stream, sheet_offsets[active]), is_unicode)};
+    const std::vector<Record> sheet = section_at(stream, sheet_offsets[active]);
+    return {active, formula_results(sheet, is_unicode), stored_numbers(sheet)};
 }
 
 } // namespace fenro

@@ -17,6 +17,8 @@ struct XlsOutline {
     int active_sheet = 0;
     /// What the formulas of that sheet came to when it was saved. Dates are plain numbers here.
     XlsCells formula_results;
+    /// Its numbers as stored. Of a date and time, FreeXL gives only the part that it believes the format to show.
+    XlsCells numbers;
 };
 
 /// From the bytes of an .xls file. Throws a Failure unless the active sheet is there up to its closing record.

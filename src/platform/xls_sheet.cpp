@@ -41,27 +41,52 @@ CellValue value_of(const FreeXL_CellValue& cell)
     }
 }
 
+bool is_moment(const FreeXL_CellValue& cell)
+{
+    return cell.type == FREEXL_CELL_DATE || cell.type == FREEXL_CELL_DATETIME || cell.type == FREEXL_CELL_TIME;
+}
+
+/// A stored number that is formatted as a date or a time, with all that it holds of both.
+CellValue as_moment(CellValue stored, bool counts_from_1904)
+{
+    constexpr int days_to_1904 = 1462;
+    const bool is_whole = stored.number == std::floor(stored.number);
+    stored.kind = stored.number < 1 ? CellKind::Time : is_whole ? CellKind::Date : CellKind::DateTime;
+    if (counts_from_1904 && stored.kind != CellKind::Time)
+        stored.number += days_to_1904;
+    return stored;
+}
+
+unsigned info(const void* book, unsigned short what)
+{
+    unsigned answer = 0;
+    require(freexl_get_info(book, what, &answer));
+    return answer;
+}
+
 /// For an isolated process only: FreeXL crashes on some damaged files. The handle ends with that process.
 XlsCells read_cells(const QString& path)
 {
-    auto [active_sheet, cells] = outline_of(read_file(path));
+    auto [active_sheet, cells, numbers] = outline_of(read_file(path));
     const void* book = nullptr;
-    unsigned protection = 0;
     unsigned rows = 0;
     unsigned short columns = 0;
     require(freexl_open(QFile::encodeName(path), &book));
-    require(freexl_get_info(book, FREEXL_BIFF_PASSWORD, &protection));
-    if (protection == FREEXL_BIFF_OBFUSCATED)
+    if (info(book, FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
         throw Failure("it is encrypted");
     require(freexl_select_active_worksheet(book, active_sheet));
     require(freexl_worksheet_dimensions(book, &rows, &columns));
+    const bool counts_from_1904 = info(book, FREEXL_BIFF_DATEMODE) == FREEXL_BIFF_DATEMODE_1904;
 
     for (unsigned row = 0; row < rows; ++row)
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell{};
             require(freexl_get_cell_value(book, row, column, &cell));
-            if (cell.type != FREEXL_CELL_NULL)
-                cells.try_emplace({row + 1, column + 1}, value_of(cell));
+            const std::pair<int, int> place(row + 1, column + 1);
+            if (is_moment(cell) && numbers.contains(place))
+                cells.try_emplace(place, as_moment(numbers[place], counts_from_1904));
+            else if (cell.type != FREEXL_CELL_NULL)
+                cells.try_emplace(place, value_of(cell));
         }
     return cells;
 }

@@ -21,24 +21,26 @@ TEST_F(XlsReading, GivesTheValuesOfTheActiveSheet)
 {
     write_xls(path,
               R"py([["behind"]], [[" 서울70사1234 ", "0012", 12, 40.25, -3, None, (1234.5, "#,##0.00_);[Red](0.00)"),
-                        date(2024, 2, 29), time(6, 10), datetime(2024, 3, 31, 23, 59, 59)]])py");
+                        date(2024, 2, 29), time(6, 10), datetime(2024, 3, 31, 23, 59, 59),
+                        (45383.25, "h:mm"), (45383.5, "h:mm")]])py");
     const XlsSheet sheet(path);
 
     QStringList texts;
-    for (int column = 1; column <= 11; ++column)
+    for (int column = 1; column <= 13; ++column)
         texts << sheet.text({1, column});
     EXPECT_EQ(texts, QStringList({"서울70사1234", "0012", "12", "40.25", "-3", "", "1234.5", "2024-02-29", "06:10:00",
-                                  "2024-03-31 23:59:59", ""}));
+                                  "2024-03-31 23:59:59", "2024-04-01 06:00:00", "2024-04-01 12:00:00", ""}));
 }
 
 TEST_F(XlsReading, KnowsAMomentInEveryUsualForm)
 {
     write_xls(path, R"([[datetime(2024, 3, 5, 6, 10), "2024-03-05 06:10", "2024/3/5 6:10:00", 45356 + 370 / 1440,
-                         time(6, 10), "6:10"], [date(2024, 3, 5), "2024.03.05", 45356], ["soon", None, -1, 1e300]])");
+                         time(6, 10), "6:10", (datetime(2024, 3, 5, 6, 10), "mm-dd hh:mm")],
+                        [date(2024, 3, 5), "2024.03.05", 45356], ["soon", None, -1, 1e300]])");
     const XlsSheet sheet(path);
     const QDate day(2024, 3, 5);
 
-    for (int column = 1; column <= 6; ++column)
+    for (int column = 1; column <= 7; ++column)
         EXPECT_EQ(sheet.moment({1, column}, day), QDateTime(day, {6, 10}, Qt::UTC)) << column;
     for (int column = 1; column <= 3; ++column)
         EXPECT_EQ(sheet.moment({2, column}), QDateTime(day, {0, 0}, Qt::UTC)) << column;
