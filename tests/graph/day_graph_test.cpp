@@ -1,6 +1,7 @@
 #include "graph/day_drawing.h"
 #include "graph/second_graph.h"
 #include "sample/sample_day.h"
+#include "support/drawn_texts.h"
 #include "support/testing.h"
 
 namespace fenro {
@@ -39,14 +40,6 @@ DayRecord day_from_eight(std::initializer_list<Stretch> speeds, std::initializer
             .Sec_Data = hex_pairs(minutes(speeds)),
             .Sec_Distance_Data = decimal_groups(minutes(distances), 2),
             .speed_limit = 80};
-}
-
-QStringList texts_of(const Surface& surface)
-{
-    QStringList texts;
-    for (const DrawnText& text : surface.drawn<DrawnText>())
-        texts << text.text;
-    return texts;
 }
 
 template <class Kind>

@@ -1,4 +1,5 @@
 #include "graph/marks_graph.h"
+#include "support/drawn_texts.h"
 #include "support/program_test.h"
 
 namespace fenro {
@@ -67,13 +68,6 @@ constexpr QSizeF points(600, 400);
 constexpr Criteria criteria{.standard_marks = 1000, .lowest_graph_mark = 700};
 const MarksTrend four_days{
     {2024, 3, 30}, {2024, 4, 2}, {{{2024, 3, 30}, 900}, {{2024, 4, 1}, 850}, {{2024, 4, 2}, 5}}, 900};
-
-QStringList texts_of(const Surface& surface)
-{
-    QStringList texts;
-    std::ranges::transform(surface.drawn<DrawnText>(), std::back_inserter(texts), &DrawnText::text);
-    return texts;
-}
 
 TEST(MarksGraph, TheLineDropsToTheBottomOnADateWithoutADay)
 {

@@ -49,14 +49,6 @@ QString text_at(const Surface& page, double x, double y)
     return {};
 }
 
-QStringList texts_of(const Surface& page)
-{
-    QStringList texts;
-    for (const DrawnText& text : page.drawn<DrawnText>())
-        texts << text.text;
-    return texts;
-}
-
 void in_every_language(const std::function<void()>& check)
 {
     for (const Language language : {Language::Korean, Language::Chinese, Language::English}) {

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/document.h"
 #include "platform/text.h"
+#include "support/drawn_texts.h"
 
 #include <QStringList>
 
@@ -16,7 +17,6 @@ QStringList struck_texts(const Surface& page);
 
 /// The text that covers a point, which is given in fractions of the page; empty when there is none.
 QString text_at(const Surface& page, double x, double y);
-QStringList texts_of(const Surface& page);
 
 /// Runs `check` in each language, and goes back to English.
 void in_every_language(const std::function<void()>& check);
