@@ -67,6 +67,11 @@ DayState day_state(const PackBlock& day)
     return DayState::Recorded;
 }
 
+DayKey key_of(const PackBlock& day)
+{
+    return {day[any_block::car], day[any_block::driver], day[day_block::start_date]};
+}
+
 bool belongs_to_day(const PackBlock& minutes, const PackBlock& day)
 {
     return minutes[day_block::start_date] == day[day_block::start_date];

@@ -28,6 +28,8 @@ enum class DayState {
 
 DayState day_state(const PackBlock& day);
 
+DayKey key_of(const PackBlock& day);
+
 /// False for the minutes of the same day of another month.
 bool belongs_to_day(const PackBlock& minutes, const PackBlock& day);
 

@@ -9,17 +9,12 @@
 
 namespace fenro {
 
-bool is_hex_of(QByteArrayView text, int bytes)
+std::optional<PackBlock> PackBlock::from_hex(QByteArrayView text, BlockField field)
 {
-    return text.size() == 2 * bytes && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); });
-}
-
-std::optional<PackBlock> PackBlock::from_hex(QByteArrayView text)
-{
-    if (!is_hex_of(text, bytes_per_block))
+    if (text.size() != 2 * field.size || !std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); }))
         return std::nullopt;
     PackBlock block;
-    block.hex_ = text.toByteArray().toUpper();
+    block.put(field, QString::fromLatin1(text));
     return block;
 }
 

@@ -11,14 +11,11 @@
 
 namespace fenro {
 
-/// Whether the text is that many bytes, each as two hexadecimal characters in either letter case.
-bool is_hex_of(QByteArrayView text, int bytes);
-
 /// One block of a pack. It is always whole, and its fields are upper-case hexadecimal text.
 class PackBlock {
 public:
-    /// Nothing unless the text is a whole block.
-    static std::optional<PackBlock> from_hex(QByteArrayView text);
+    /// A block of zeros with `text` in that field; nothing unless it is two hexadecimal characters for each byte.
+    static std::optional<PackBlock> from_hex(QByteArrayView text, BlockField field = any_block::whole);
 
     QString operator[](BlockField field) const;
     /// Fills the field from its start; the bytes that a short text does not reach stay.

@@ -30,6 +30,7 @@ inline constexpr const char* initial_mark = "11";
 
 namespace any_block {
 inline constexpr BlockField whole{0, bytes_per_block};
+inline constexpr BlockField check_bytes{0, 2};
 inline constexpr BlockField check0{0, 1};
 inline constexpr BlockField check1{1, 1};
 inline constexpr BlockField car{2, 2};
@@ -56,6 +57,8 @@ inline BlockAddress address(QDate date)
 {
     return {date.month(), date.day()};
 }
+/// The minute blocks begin with the same bytes.
+inline constexpr BlockField heading{0, 18};
 inline constexpr BlockField start_date{8, 3};
 inline constexpr BlockField start_time{11, 2};
 inline constexpr BlockField end_date{13, 3}; // provisional
@@ -86,15 +89,14 @@ inline constexpr BlockField speed_bands{1934, 36};
 namespace minute_block {
 inline constexpr int distance_page = 13;
 inline constexpr int engine_speed_page = 15;
-/// As in the day block.
-inline constexpr BlockField heading{0, 18};
 inline constexpr BlockField minutes{32, 1440}; // provisional
 } // namespace minute_block
 
 /// Two blocks hold the seconds of the hour before the last stop, as one ring.
 namespace speed_block {
-inline constexpr BlockAddress first{0, 30};
-inline constexpr BlockAddress second{0, 31};
+inline constexpr int page = 0;
+inline constexpr int first = 30;
+inline constexpr int second = 31;
 inline constexpr BlockField stop_date{13, 3};
 inline constexpr BlockField stop_time{16, 3};
 inline constexpr BlockField speeds{32, 1800};

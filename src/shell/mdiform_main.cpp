@@ -80,9 +80,9 @@ MDIForm_Main::~MDIForm_Main()
     app_.windows().area()->setParent(nullptr); // it is the program's
 }
 
-std::function<void()> MDIForm_Main::action_of(const NavigationEntry& entry)
+std::function<void()> MDIForm_Main::action_of(const std::function<void(Program&)>& open)
 {
-    return [this, open = entry.open] { app_.attempt(1087, [&] { open(app_); }); };
+    return [this, open] { app_.attempt(1087, [&] { open(app_); }); };
 }
 
 QWidget* MDIForm_Main::make_tree(const std::vector<NavigationGroup>& groups)
@@ -91,7 +91,7 @@ QWidget* MDIForm_Main::make_tree(const std::vector<NavigationGroup>& groups)
     for (const NavigationGroup& group : groups) {
         QTreeWidgetItem* branch = tree->add_group(group.caption);
         for (const NavigationEntry& entry : group.entries)
-            tree->add_entry(branch, entry.caption, icon(entry.icon), action_of(entry));
+            tree->add_entry(branch, entry.caption, icon(entry.icon), action_of(entry.open));
     }
     tree->add_entry(nullptr, Text::Exit, icon(Icon::Exit), [this] { close(); });
     return tree;
@@ -109,7 +109,7 @@ void MDIForm_Main::make_tool_bar(const std::vector<NavigationGroup>& groups)
     bar->setMovable(false);
     for (const auto& [place, entry] : buttons) {
         QToolButton* button = large_button(*entry);
-        connect(button, &QToolButton::clicked, action_of(*entry));
+        connect(button, &QToolButton::clicked, action_of(entry->press ? entry->press : entry->open));
         bar->addWidget(button);
     }
 }

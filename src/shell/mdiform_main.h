@@ -21,8 +21,8 @@ private:
     void make_status_bar();
     void show_status();
 
-    /// The entry's action, with a failure told to the user.
-    std::function<void()> action_of(const NavigationEntry& entry);
+    /// An entry's action, with a failure told to the user.
+    std::function<void()> action_of(const std::function<void(Program&)>& open);
 
     Program& app_;
     std::vector<QLabel*> panels_;

@@ -11,6 +11,8 @@
 #include "maintenance/frm_equipment.h"
 #include "maintenance/frm_equipment_search.h"
 #include "maintenance/frm_inspection1.h"
+#include "pack/frm_pack_read.h"
+#include "pack/pack_commands.h"
 #include "registers/frm_data_baecha.h"
 #include "registers/frm_data_day.h"
 #include "registers/frm_data_nondrive.h"
@@ -22,9 +24,12 @@
 #include "registers/frm_registername.h"
 #include "shell/frm_config.h"
 #include "shell/frm_help.h"
+#include "texts/pack.h"
 #include "texts/shell.h"
 #include "texts/standard.h"
 #include "views/frm_360.h"
+
+#include <map>
 
 namespace fenro {
 namespace {
@@ -40,7 +45,13 @@ void show(Program& app)
 
 Entries pack_entries()
 {
+    const auto select = [](PackCommand mode) { return [mode](Program& app) { Pack_Select(app, mode); }; };
     return {
+        {Text::ConnectAnalyzer, Icon::Connect, SSCommand9_Click, SSCommand9},
+        {Text::PackReading, Icon::Pack, show<frmPack_Read>, SSCommand3, "팩 수신", SSCommand3_Click},
+        {Text::RecordDriverCode, Icon::Write, select(PackCommand::WritingWindow)},
+        {Text::ViewPackInfo, Icon::Search, select(PackCommand::DataWindow)},
+        {Text::OpenDayFile, Icon::Folder, [](Program& app) { LogOnOff_Check(app, 8); }},
         {"데이터 수신", Icon::Usb, show<frmPack_Read1>, SSCommand2, "USB 수신"},
     };
 }
@@ -139,6 +150,17 @@ std::vector<NavigationGroup> navigation()
         {Text::BasicData, basic_data_entries()},        {Text::DataInput, data_input_entries()},
         {Text::DatabaseManagement, database_entries()}, {Text::ToolGroup, tool_entries()},
     };
+}
+
+void LogOnOff_Check(Program& app, int m_Index)
+{
+    using enum PackCommand;
+    const std::map<int, PackCommand> commands = {{2, Check},      {3, ReadNewDays}, {4, WritingWindow},
+                                                 {5, DataWindow}, {6, BlockViewer}, {8, OpenDayFile}};
+    if (commands.contains(m_Index))
+        Pack_Select(app, commands.at(m_Index));
+    else if (m_Index == 9)
+        show<frmPack_Read>(app);
 }
 
 void offer_windows(ChildWindows& windows)

@@ -35,6 +35,8 @@ struct NavigationEntry {
     std::optional<ToolButton> button;
     /// Empty when it is the entry's.
     QString button_caption;
+    /// What the button does; empty when that is `open`.
+    std::function<void(Program&)> press;
 };
 
 struct NavigationGroup {
@@ -44,6 +46,9 @@ struct NavigationGroup {
 
 /// Everything that the main window leads to, in the current language.
 std::vector<NavigationGroup> navigation();
+
+/// Runs the entry of the pack menu that has this index; an index without an entry does nothing.
+void LogOnOff_Check(Program& app, int m_Index);
 
 /// Offers the windows that are opened by name from folders which come before their own.
 void offer_windows(ChildWindows& windows);

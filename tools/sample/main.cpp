@@ -2,6 +2,7 @@
 #include "platform/text.h"
 #include "sample/sample_card.h"
 #include "sample/sample_fleet.h"
+#include "sample/sample_pack.h"
 
 #include <QCoreApplication>
 
@@ -32,12 +33,18 @@ void write_card(const QStringList& arguments)
     card(car, number_or(arguments, 2, 30), date_or_today(arguments, 3)).write(arguments[0]);
 }
 
+void write_dump(const QStringList& arguments)
+{
+    pack(number_or(arguments, 1, 0), number_or(arguments, 2, 7), date_or_today(arguments, 3)).save(arguments[0]);
+}
+
 const struct {
     const char* name;
     const char* usage;
     void (*run)(const QStringList& arguments);
 } commands[] = {
     {"fleet", "PROGRAM_FOLDER [CARS [DAYS [LAST_YYMMDD]]]", write_fleet},
+    {"dump", "FILE.Bad [CAR_INDEX [DAYS [LAST_YYMMDD]]]", write_dump},
     {"card", "CARD_FOLDER [NTH_CAR [DAYS [LAST_YYMMDD]]]", write_card},
 };
 

@@ -36,8 +36,8 @@ struct Fill {
 
 inline constexpr Fill no_fill{.style = FillStyle::None};
 
-/// Sans stands in for "굴림" and "돋움", Serif for "바탕". Both hold Latin, Korean and Chinese letters.
-enum class Typeface { Sans, Serif };
+/// Sans stands in for "굴림" and "돋움", Serif for "바탕". All hold Latin, Korean and Chinese letters.
+enum class Typeface { Sans, Serif, Mono };
 
 struct Font {
     double points = 8;

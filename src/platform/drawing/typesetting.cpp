@@ -8,7 +8,9 @@ namespace fenro::typesetting {
 
 QFont reference_font(const Font& font)
 {
-    const QString family = font.face == Typeface::Serif ? "Noto Serif CJK " : "Noto Sans CJK ";
+    const QString family = font.face == Typeface::Serif  ? "Noto Serif CJK "
+                           : font.face == Typeface::Mono ? "Noto Sans Mono CJK "
+                                                         : "Noto Sans CJK ";
     QFont reference(family + (current_language() == Language::Chinese ? "SC" : "KR"));
     reference.setPixelSize(reference_pixels);
     reference.setBold(font.bold);
