@@ -10,6 +10,7 @@
 #include "texts/standard.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -128,9 +129,12 @@ QString labelled(TextId label, const QString& value)
     return label.str() + " : " + value;
 }
 
+/// In the system's short form, but with the whole year: the pages are filed.
 QString print_date(const GraphPage& page)
 {
-    return QLocale().toString(page.printed.date(), QLocale::ShortFormat);
+    const QLocale system = QLocale::system();
+    return system.toString(page.printed.date(),
+                           system.dateFormat(QLocale::ShortFormat).replace(QRegularExpression("y+"), "yyyy"));
 }
 
 QString selection_header(const Cls_Report& selection, const QString& printed)
@@ -226,7 +230,8 @@ Printout second_page(const GraphPage& page, const SecondGraph& graph, const Zoom
     GraphSheet sheet(Text::SpeedBeforeStop, page.scale);
     const GraphLayout layout =
         DB_3600_DB(graph, sheet.surface(), config, {Out_Direction::FullPage, zoom, page.Line_Base});
-    const QString printed = QLocale().toString(page.printed, QLocale::ShortFormat);
+    const QString printed =
+        print_date(page) + ' ' + QLocale::system().toString(page.printed.time(), QLocale::ShortFormat);
     return sheet.finish(around_full_graph(layout), selection_header(page.selection, printed), config.U_Name,
                         second_table(page.values, config.C_RPM));
 }

@@ -6,7 +6,7 @@
 namespace fenro {
 namespace {
 
-/// The value boxes. The last two are hidden, and only kept for the printout.
+/// The value boxes. The last two are hidden.
 enum Box { TotalAverage, SearchDays, FirstDate, LastDate, WorkingDays, Average, Driver };
 
 } // namespace
@@ -39,6 +39,11 @@ void frmReport_AvgDay::AVG_View()
     set_value(WorkingDays, trend().Date_Count);
     set_value(Average, average_text(0));
     set_value(Driver, selection_.Driver_Code);
+}
+
+void frmReport_AvgDay::Print_Click()
+{
+    Report_Avg_Day_G(app_, page());
 }
 
 bool open_average_marks_graph(Program& app)

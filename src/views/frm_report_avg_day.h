@@ -12,6 +12,7 @@ public:
 private:
     void draw(Surface& surface) override;
     void AVG_View() override;
+    void Print_Click() override;
 };
 
 /// Shows the period of Obj_Report (Start_Date to End_Date). When it has no day the user is told so, and the result is

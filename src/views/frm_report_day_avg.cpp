@@ -41,6 +41,11 @@ void frmReport_DayAVG::AVG_View()
     set_value(RecorderSerial, serial_text(trend().MachineSerial));
 }
 
+void frmReport_DayAVG::Print_Click()
+{
+    Report_Day_AVG_G(app_, page());
+}
+
 bool open_daily_marks_graph(Program& app)
 {
     const Cls_Report& selection = app.Obj_Report;

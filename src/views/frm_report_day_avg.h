@@ -12,6 +12,7 @@ public:
 private:
     void draw(Surface& surface) override;
     void AVG_View() override;
+    void Print_Click() override;
 };
 
 /// Scores the days of Obj_Report (Driver_Code, Start_Date to End_Date) anew and shows them. When there are none the

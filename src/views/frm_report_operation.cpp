@@ -7,31 +7,14 @@
 #include "graph/graph_search.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
+#include "print/graph_boxes.h"
 #include "texts/standard.h"
 #include "views/frm_report_quick_brake.h"
 
 namespace fenro {
 namespace {
 
-/// The value boxes.
-enum Box {
-    Car,
-    Driver,
-    CursorTime,
-    CursorSpeed,
-    StartTime,
-    EndTime,
-    Distance,
-    OverSpeeds,
-    Accelerations,
-    LongOverSpeeds,
-    Brakings,
-    OverRevving,
-    UnderDrive,
-    Mark,
-    CursorDistance,
-    CursorRpm
-};
+using enum OperationBox::Number;
 
 QString day_distance_text(const DayGraph& graph)
 {
@@ -126,7 +109,7 @@ void frmReport_Operation::take(DayGraph graph)
     graph_ = std::move(graph);
     const QString shift_drivers = graph_.day.shift_drivers();
     selection_.Driver_Name = shift_drivers.isEmpty() ? driver_name_ : shift_drivers;
-    for (const Box box : {CursorSpeed, CursorDistance, CursorRpm})
+    for (const int box : {CursorSpeed, CursorDistance, CursorRpm})
         set_value(box, 0);
     DB_View();
 }
@@ -159,6 +142,11 @@ void frmReport_Operation::Cal_Speed()
     set_value(CursorSpeed, graph_.Speed_Search(*minute));
     set_value(CursorDistance, distance_text_at(graph_, *minute));
     set_value(CursorRpm, 100 * graph_.RPM_Search(*minute));
+}
+
+void frmReport_Operation::Print_Click()
+{
+    Report_Operation(app_, page(Line_Base()), graph_, zoom());
 }
 
 void frmReport_Operation::Brake_Click()

@@ -19,6 +19,7 @@ private:
     GraphLayout draw_graph(Surface& surface, const GraphView& view) const override;
     void turn_page(int direction) override;
     void Cal_Speed() override;
+    void Print_Click() override;
     void Exit_Click() override;
     void Brake_Click();
 

@@ -5,13 +5,13 @@
 #include "common/numbers.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
+#include "print/graph_boxes.h"
 #include "texts/standard.h"
 
 namespace fenro {
 namespace {
 
-/// The value boxes.
-enum Box { Car, CursorTime, CursorSpeed, Driver, BrakeTime, SpeedBefore, SpeedAfter, PackSerial, RecorderSerial };
+using enum BrakingBox::Number;
 
 } // namespace
 
@@ -95,6 +95,11 @@ void frmReport_QuickBrake::Cal_Speed()
     const QTime braking = Text_To_Time(graph_.Quick_Brack_Date.mid(4));
     set_value(CursorTime, second ? braking.addSecs(*second - braking_second).toString("HH:mm:ss") : QString());
     set_value(CursorSpeed, second ? QString::number(graph_.QB_Speed_Search(*second)) : QString());
+}
+
+void frmReport_QuickBrake::Print_Click()
+{
+    Report_Quick_Brake(app_, page(Line_Base()), day_, event_);
 }
 
 void frmReport_QuickBrake::move_cursor(std::optional<double> x)

@@ -23,6 +23,7 @@ private:
     void step_cursor(int direction) override;
     void turn_page(int direction) override;
     void Cal_Speed() override;
+    void Print_Click() override;
 
     void QB_View();
     void move_cursor(std::optional<double> x);

@@ -6,13 +6,13 @@
 #include "graph/graph_search.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
+#include "print/graph_boxes.h"
 #include "texts/standard.h"
 
 namespace fenro {
 namespace {
 
-/// The value boxes.
-enum Box { Car, Driver, CursorTime, CursorSpeed, Date, EndTime };
+using enum SecondBox::Number;
 
 /// The time of day of a second of the record. The stop need not be a valid time: its digits are carried over.
 QTime time_of(const SecondRecord& record, int second)
@@ -69,6 +69,11 @@ void frmReport_SecOperation::Cal_Speed()
         set_value(CursorTime, time_of(graph_.record, *second).toString("HH : mm : ss"));
         set_value(CursorSpeed, graph_.Speed_Search360(*second));
     }
+}
+
+void frmReport_SecOperation::Print_Click()
+{
+    Report_Operation_360(app_, page(Line_Base()), graph_, zoom());
 }
 
 bool open_second_graph(Program& app)

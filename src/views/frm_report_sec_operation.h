@@ -16,6 +16,7 @@ public:
 private:
     GraphLayout draw_graph(Surface& surface, const GraphView& view) const override;
     void Cal_Speed() override;
+    void Print_Click() override;
     void DB_View();
 
     SecondGraph graph_;

@@ -15,6 +15,7 @@ GraphWindow::GraphWindow(Program& app, const QString& name, const QString& title
 {
     picture_->setObjectName("Picture2");
     on(picture_, &PictureBox::resized, &GraphWindow::redraw);
+    on_click(print_, &GraphWindow::Print_Click);
     on_click(exit_, &GraphWindow::Exit_Click);
     prefer_size(1120, 565);
 }
@@ -68,6 +69,11 @@ void GraphWindow::redraw()
 {
     picture_->clear();
     draw(picture_->surface());
+}
+
+GraphPage GraphWindow::page(std::optional<double> cursor) const
+{
+    return {picture_->picture().scale(), selection_, values(), cursor};
 }
 
 void GraphWindow::set_value(int box, const QString& text)

@@ -2,6 +2,7 @@
 
 #include "common/child_window.h"
 #include "platform/drawing/picture_box.h"
+#include "print/graph_reports.h"
 
 #include <map>
 
@@ -45,6 +46,7 @@ protected:
 
     /// Draws on the cleared picture.
     virtual void draw(Surface& surface) = 0;
+    virtual void Print_Click() = 0;
     virtual void Exit_Click() { close(); }
     void Form_Unload() override;
 
@@ -53,6 +55,8 @@ protected:
     /// Gives the window its layout.
     void arrange(QLayout* content);
     void redraw();
+    /// What a printout takes over from the window. `cursor` is the x to mark.
+    GraphPage page(std::optional<double> cursor = {}) const;
 
     void set_value(int box, const QString& text);
     void set_value(int box, int number) { set_value(box, QString::number(number)); }

@@ -3,6 +3,8 @@
 #include "sample/sample_day.h"
 #include "support/program_test.h"
 
+#include <algorithm>
+
 namespace fenro {
 namespace {
 
@@ -66,6 +68,16 @@ TEST_F(GraphReports, TablesPairEachLabelWithItsBox)
     config.C_RPM = true;
     EXPECT_EQ(row_at(operation(), 0.875), "Operation time|v2|Speed(Km/h)|v3|R.P.M|v15|Operating distance|v14");
     EXPECT_EQ(row_at(second(), 0.9), "Car Code|v0|Driver Code|v1| 기록시작시각|v4| 기록종료시각|v5");
+}
+
+TEST_F(GraphReports, TheWindowsCursorIsMarked)
+{
+    page.Line_Base = 5003;
+    for (const Printout& printout : {operation(), second(), braking_page(page, day, 1, config)})
+        EXPECT_EQ(std::ranges::count(printout.page(0).surface.drawn<DrawnLine>(), 5003,
+                                     [](const DrawnLine& line) { return line.from.x(); }),
+                  1)
+            << printout.title();
 }
 
 TEST_F(GraphReports, NoTextLiesOverAnother)

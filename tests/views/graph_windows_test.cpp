@@ -1,4 +1,5 @@
 #include "support/controls.h"
+#include "support/pdf.h"
 #include "support/program_test.h"
 #include "texts/standard.h"
 #include "tripdb/day_store.h"
@@ -289,6 +290,75 @@ TEST_F(GraphWindows, TheMarksWindowsShowEachSearchOnAClearedPicture)
     app.Obj_Report.Driver_Code = "0008";
     EXPECT_FALSE(open_daily_marks_graph(app));
     EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+}
+
+struct GraphPrinting : GraphWindows {
+    /// Clicks a Print button. One landscape page must come of it, and hold all of `texts`.
+    void expect_printout(GraphWindow& window, const QString& button, const QStringList& texts)
+    {
+        dialogs.printouts.clear();
+        click(window, button);
+        ASSERT_EQ(dialogs.printouts.size(), 1);
+        const std::vector<PdfPage> pages = read_pdf(dialogs.printouts.first());
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_EQ(pages[0].size, a4_landscape);
+        for (const QString& text : texts)
+            EXPECT_TRUE(pages[0].text.contains(text)) << text << " is not in\n" << pages[0].text;
+    }
+};
+
+TEST_F(GraphPrinting, EachWindowPrintsWhatItShowsWhateverWasOpenedSince)
+{
+    app.Obj_Config.U_Name = "Hill Buses";
+    save(day_of("240305"));
+    save_second_record(database, {"1001", "2002", "240315", "001530", "0A1420"});
+
+    auto& day = open_day("240305");
+    day.show_day(day.graph(), day.selection(), {2, 8, 10});
+    click(day, "Command1_1");
+    auto& braking = app.windows().load<frmReport_QuickBrake>();
+    press(braking, Qt::Key_PageUp);
+    app.Obj_Report = {.car_code = "1001", .Driver_Code = "2002", .Start_Date = "240315001530"};
+    ASSERT_TRUE(open_second_graph(app));
+
+    expect_printout(app.windows().load<frmReport_SecOperation>(), "Command1_3",
+                    {"Speed for 1 hour before stop", "Vehicle number : 1001", "2024-03-15", "23 : 15 : 32"});
+    app.windows().Child_Show(braking);
+    expect_printout(braking, "Command1_0",
+                    {"Detailed Speed analysis", "Vehicle number : 0001", "03Month05Day 00Time00Minute10Second",
+                     "Brake time 03-05 00:00:10", "Speed before brake 40 Km/h"});
+    app.windows().Child_Show(day);
+    expect_printout(day, "Command1_3",
+                    {"Operation Analysis", "Vehicle number : 0001", "Driver name :Kim", "Hill Buses", "2024-03-05",
+                     "9Time", "Operation time 08 : 01", "Total Operating distance 180"});
+}
+
+TEST_F(GraphPrinting, TheMarksWindowsPrintTheirOwnPeriod)
+{
+    save(day_of("240305", 50));
+    database.execute("UPDATE D_D1 SET D_F8 = 4000, D_F16 = '500'");
+    const Cls_Report selection{.Driver_Code = "0007", .Start_Date = "20240301", .End_Date = "20240310"};
+
+    app.Obj_Report = selection;
+    ASSERT_TRUE(open_average_marks_graph(app));
+    app.Obj_Report = {};
+    expect_printout(app.windows().load<frmReport_AvgDay>(), "Command1_0",
+                    {"Graph of average marks", "Beginning date : 2024-03-01", "2024-03-10", "Total average marks 500.0",
+                     "Number of search days 10"});
+
+    app.Obj_Report = selection;
+    ASSERT_TRUE(open_daily_marks_graph(app));
+    app.Obj_Report = {};
+    app.Obj_Config.B_Val2 = 900;
+    auto& window = app.windows().load<frmReport_DayAVG>();
+    expect_printout(window, "Command1_0", {"Daily Graph of marks", "Driver Code : 0007", "Average marks 878"});
+    EXPECT_EQ(database.value("SELECT D_F16 FROM D_D1").value(), "878");
+
+    app.Obj_Config.B_Val2 = 800;
+    break_writes_to("D_D1");
+    click(window, "Command1_0");
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(dialogs.printouts.size(), 1);
 }
 
 TEST_F(GraphWindows, AllFitTheMainWindowInEveryLanguage)
