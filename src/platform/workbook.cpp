@@ -30,8 +30,11 @@ bool has_groups(const SheetTemplate& layout)
 CellValue in_column(CellValue value, const SheetColumn& column)
 {
     const auto own_decimals = value.decimals;
-    if (value.kind == CellKind::Text)
+    if (value.kind == CellKind::Text) {
+        if (value.text.endsWith(column.unit))
+            value.text.chop(column.unit.size());
         value = CellValue::parse(value.text, column.kind);
+    }
     if (column.decimals && !own_decimals)
         value.decimals = column.decimals;
     return value;
@@ -53,6 +56,14 @@ QString CellAddress::text() const
     for (int rest = column; rest > 0; rest = (rest - 1) / 26)
         letters.prepend(QChar('A' + (rest - 1) % 26));
     return letters + QString::number(row);
+}
+
+std::vector<SheetColumn> sheet_columns(const QStringList& headings, const std::vector<CellKind>& kinds)
+{
+    std::vector<SheetColumn> columns;
+    for (const QString& heading : headings)
+        columns.push_back({heading, kinds.at(std::min(columns.size(), kinds.size() - 1))});
+    return columns;
 }
 
 Workbook::Workbook(SheetTemplate layout)

@@ -37,7 +37,12 @@ struct SheetColumn {
     CellAlignment alignment = CellAlignment::Automatic;
     /// The least width in characters. Every column widens by itself to fit its heading and its cells.
     int width = 0;
+    /// Shown behind the figures, which stay numbers. The texts written into the column may end in it.
+    QString unit;
 };
+
+/// A column for each heading. Those beyond the last of `kinds` are of that kind too.
+std::vector<SheetColumn> sheet_columns(const QStringList& headings, const std::vector<CellKind>& kinds);
 
 /// A caption in the header block, between the title and the headings.
 struct SheetLabel {

@@ -42,6 +42,7 @@ struct Look {
     int decimals = 0;
     bool shows_seconds = false;
     bool wraps = false;
+    std::string unit;
 
     auto operator<=>(const Look&) const = default;
 };
@@ -74,7 +75,8 @@ QByteArray number_format(const Look& look)
     const QByteArray minutes = look.shows_seconds ? ":mm:ss" : ":mm";
     switch (look.kind) {
     case CellKind::Number:
-        return look.decimals > 0 ? "#,##0." + QByteArray(look.decimals, '0') : "#,##0";
+        return (look.decimals > 0 ? "#,##0." + QByteArray(look.decimals, '0') : "#,##0") +
+               QByteArray::fromStdString(look.unit.empty() ? "" : '"' + look.unit + '"');
     case CellKind::Date:
         return "yyyy-mm-dd";
     case CellKind::Time:
@@ -95,7 +97,8 @@ double content_width(const CellValue& value, const Look& look)
     case CellKind::Text:
         return look.role == Role::Heading ? two_line_width(value.text) : text_width(value.text);
     case CellKind::Number:
-        return digits_of(value.number) * 4 / 3 + (value.number < 0) + (look.decimals > 0) + look.decimals;
+        return digits_of(value.number) * 4 / 3 + (value.number < 0) + (look.decimals > 0) + look.decimals +
+               look.unit.size();
     case CellKind::Duration:
         return digits_of(value.number * 24) + (look.shows_seconds ? 6 : 3);
     default:
@@ -258,6 +261,8 @@ private:
         const CellValue& value = value_at(row, column);
         Look look{role_at(row, column), value.kind};
         look.alignment = alignment_of(look, column);
+        if (row >= layout_.first_data_row && column <= book_.column_count())
+            look.unit = layout_.columns[column - 1].unit.toStdString();
         if (value.kind == CellKind::Number)
             look.decimals = value.decimals.value_or(value.number == std::round(value.number) ? 0 : 2);
         else if (value.kind != CellKind::Text)

@@ -64,6 +64,15 @@ int text_width(const GridModel& model, int column, QFont font)
     return width;
 }
 
+/// The first link of the row from `cell` on, so that Enter follows it; the cell itself when there is none.
+QModelIndex next_link(const GridModel& model, const QModelIndex& cell)
+{
+    for (int column = cell.column(); column < model.columnCount(); ++column)
+        if (model.column(column).is_link)
+            return cell.siblingAtColumn(column);
+    return cell;
+}
+
 } // namespace
 
 TextGrid::TextGrid(const QString& name, const QStringList& headings)
@@ -325,7 +334,7 @@ void TextGrid::keyPressEvent(QKeyEvent* event)
     if (!is_enter(*event))
         QTableView::keyPressEvent(event);
     else if (state() != EditingState && currentIndex().isValid())
-        activate(currentIndex());
+        activate(next_link(*model_, currentIndex()));
 }
 
 void TextGrid::resizeEvent(QResizeEvent* event)
