@@ -1,0 +1,35 @@
+#include "evaluation/controls.h"
+
+#include "evaluation/month.h"
+#include "texts/standard.h"
+#include "tripdb/fleet.h"
+
+namespace fenro {
+
+ChoiceBox* open_list(const QString& name, const QStringList& items)
+{
+    auto* list = new ChoiceBox(name, items);
+    list->setMinimumContentsLength(7);
+    list->setEditable(true);
+    list->setCompleter(nullptr); // it would turn the typed route "10" into the listed "101"
+    return list;
+}
+
+void offer_months_and_routes(ChoiceBox& months, ChoiceBox& routes, Database& database)
+{
+    routes.set_items(route_choices(database));
+    months.set_items(recorded_months(database));
+    months.setCurrentIndex(-1);
+}
+
+PictureButton* query_button()
+{
+    return new PictureButton("SSCommand1", Icon::Statistics, Text::Statistics);
+}
+
+PictureButton* spreadsheet_button()
+{
+    return new PictureButton("Command5", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
+}
+
+} // namespace fenro

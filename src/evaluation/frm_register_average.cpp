@@ -1,0 +1,88 @@
+#include "evaluation/frm_register_average.h"
+
+#include "evaluation/rescoring.h"
+#include "platform/widgets/progress.h"
+#include "texts/standard.h"
+
+namespace fenro {
+namespace {
+
+/// D_F2..D_F15.
+constexpr struct {
+    TextId caption;
+    int initial;
+} criteria_fields[] = {
+    {Text::StandardMarks, 1000},
+    {Text::StandardDistance, 400},
+    {Text::StandardSpeed, 80},
+    {Text::StandardEngineSpeed, 0},
+    {Text::QuickAccelerationDeduction, 3},
+    {Text::QuickBrakeDeduction, 5},
+    {Text::LongOverspeedDeduction, 3},
+    {Text::OverRotationDeduction, 1},
+    {Text::OverspeedDeduction, 1},
+    {Text::FuelUsageExpense, 0},
+    {Text::FuelDeduction, 0},
+    {Text::CollisionDeduction, 0},
+    {Text::UnderDriveDeduction, 10},
+    {Text::GraphMinimumMarks, 100},
+};
+
+std::vector<Entry> criteria_entries()
+{
+    std::vector<Entry> entries = {
+        {key_field, Text::CriteriaDate, register_date_box("TDBDate1"), Entry::now, Entry::now}};
+    for (int box = 0; const auto& [caption, initial] : criteria_fields) {
+        entries.push_back(
+            {box + 2, caption, new NumberBox("TDBNum_Car_" + QString::number(box), 5), QString::number(initial)});
+        ++box;
+    }
+    return entries;
+}
+
+std::vector<ListColumn> criteria_columns(const std::vector<Entry>& entries)
+{
+    std::vector<ListColumn> columns;
+    for (const Entry& entry : entries)
+        columns.push_back({entry.field, entry.caption});
+    columns.back().caption = Text::Marks;
+    return columns;
+}
+
+} // namespace
+
+frmRegister_Average::frmRegister_Average(Program& app)
+    : RegisterWindow(app, "frmRegister_Average", Text::CriteriaManagement)
+{
+    auto* rescore = new PictureButton("Command3", Icon::Calculate, Text::ApplyNewCriteria);
+    on_click(rescore, &frmRegister_Average::Command3_Click);
+
+    const std::vector<Entry> entries = criteria_entries();
+    build({
+        .table = {"S_D10"},
+        .load_location = 1030,
+        .button_location = 1031,
+        .columns = criteria_columns(entries),
+        .list_title = Text::CriteriaDate,
+        .entries = entries,
+        .entries_title = Text::CriteriaManagement,
+        .extra_buttons = {rescore},
+    });
+    prefer_size(1110, 540);
+}
+
+void frmRegister_Average::before_exit()
+{
+    app_.Obj_Config.load_criteria(app_.database());
+}
+
+void frmRegister_Average::Command3_Click()
+{
+    const int days = [&] {
+        Busy busy;
+        return rescore_days(app_.database(), app_.criteria(), [&] { busy.pump(); });
+    }();
+    app_.dialogs().say(days > 0 ? Text::OperationSuccess : Text::NoData);
+}
+
+} // namespace fenro

@@ -1,0 +1,150 @@
+#include "evaluation/ranking.h"
+
+#include "common/digit_texts.h"
+#include "common/numbers.h"
+#include "texts/standard.h"
+#include "tripdb/fleet.h"
+
+namespace fenro {
+namespace {
+
+/// One for each RankingBasis.
+constexpr struct Figure {
+    TextId name;
+    const char* day_column;
+    const char* mean_column;
+    const char* worst_first;
+} figures[] = {
+    {Text::OverspeedCount, "D_F15", "D_F3", "DESC"},  {Text::QuickAccelerationCount, "D_F10", "D_F4", "DESC"},
+    {Text::QuickBrakeCount, "D_F11", "D_F5", "DESC"}, {Text::LongOverspeedCount, "D_F12", "D_F6", "DESC"},
+    {Text::AverageMarks, "D_F16", "D_F8", "ASC"},
+};
+
+/// Over-rotation is not evaluated: its column, the one before the marks, always reads 0.
+constexpr int over_rotation_column = 6;
+
+/// Two leading cells, then the cell that `cell_of` gives for each figure.
+QStringList line(const QString& first, const QString& second, auto cell_of, const QString& over_rotation = "0")
+{
+    QStringList cells = {first, second};
+    for (const Figure& figure : figures)
+        cells << cell_of(figure);
+    cells.insert(over_rotation_column, over_rotation);
+    return cells;
+}
+
+/// Where the code of a car or driver stands.
+struct CodeColumns {
+    const char* in_days;
+    const char* in_means;
+};
+
+CodeColumns code_columns(Ranked ranked)
+{
+    return ranked == Ranked::Cars ? CodeColumns{"D_F2", "D_F1"} : CodeColumns{"D_F3", "D_F2"};
+}
+
+Recordset month_means(Database& database, const RankingQuery& query)
+{
+    QStringList means;
+    for (const Figure& figure : figures) // avg passes over NULL, but would take a blank for 0
+        means << QString("avg(nullif(trim(%1), '')) AS mean_%1").arg(figure.day_column);
+    const QString sql = R"(
+        SELECT %1, %2 FROM D_D1
+        WHERE substr(D_F1,-6) BETWEEN ? AND ? AND (? OR D_F2 IN (SELECT D_F1 FROM S_D1 WHERE D_F22 = ?))
+        GROUP BY %1 ORDER BY %1)";
+    const bool every_car = query.ranked == Ranked::Drivers || query.route == all_routes;
+    return database.query(sql.arg(code_columns(query.ranked).in_days, means.join(", ")),
+                          {query.month.first_day(), query.month.last_day(), every_car, query.route});
+}
+
+void fill_work_table(Database& database, const RankingQuery& query)
+{
+    Transaction transaction(database);
+    database.execute("DELETE FROM D_H");
+    for (Recordset means = month_means(database, query); means.next();) {
+        SqlFields fields = {{code_columns(query.ranked).in_means, means.text(0)}, {"D_F7", 0}};
+        for (const Figure& figure : figures)
+            if (const QString mean = QString("mean_") + figure.day_column; !means.is_null(mean))
+                fields.push_back({figure.mean_column, means.integer(mean)});
+        database.insert("D_H", fields);
+    }
+    transaction.commit();
+}
+
+QStringList average_row(Database& database)
+{
+    if (!database.exists("SELECT * FROM D_H"))
+        return {};
+    return line(Text::Average, {}, [&](const Figure& figure) {
+        Recordset mean = database.query(QString("SELECT avg(%1) FROM D_H").arg(figure.mean_column));
+        return mean.next() && !mean.is_null(0) ? format_number(mean.number(0), "#0.0") : QString();
+    });
+}
+
+} // namespace
+
+QStringList basis_names()
+{
+    QStringList names;
+    for (const Figure& figure : figures)
+        names << figure.name;
+    return names;
+}
+
+QStringList Ranking::headings() const
+{
+    return line(
+        Text::Sequence, query.ranked == Ranked::Cars ? Text::CarCode : Text::DriverCode,
+        [](const Figure& figure) { return figure.name; }, Text::OverRotation);
+}
+
+Workbook Ranking::workbook() const
+{
+    Workbook book({.name = "carcondition",
+                   .title = query.ranked == Ranked::Cars ? Text::CarOperationStatus : Text::DriverOperationStatus,
+                   .labels = {{"A3", Text::YearMonth.str() + ':'},
+                              {"C3", Text::BadDriving.str() + ':'},
+                              {"F3", Text::RouteNumber.str() + ':'}},
+                   .columns = sheet_columns(headings(), {CellKind::Number, CellKind::Text, CellKind::Number})});
+    book.set("B3", query.month.text);
+    book.set("D3", figures[static_cast<int>(query.basis)].name.str() + Text::Basis.str());
+    book.set("G3", query.route);
+    for (const QStringList& cells : rows)
+        book.append_texts(cells);
+    if (!average_row.isEmpty())
+        book.append_texts(average_row, RowStyle::Total);
+    return book;
+}
+
+Ranking rank_month(Database& database, const RankingQuery& query)
+{
+    fill_work_table(database, query);
+
+    const Figure& basis = figures[static_cast<int>(query.basis)];
+    const QString sql =
+        QString("SELECT * FROM D_H ORDER BY %1 %2 NULLS LAST, rowid LIMIT ?").arg(basis.mean_column, basis.worst_first);
+    Ranking ranking{query, {}, average_row(database)};
+    for (Recordset means = database.query(sql, {query.shown_ranks.value_or(-1)}); means.next();)
+        ranking.rows << line(QString::number(ranking.rows.size() + 1), means.text(code_columns(query.ranked).in_means),
+                             [&](const Figure& figure) { return means.text(figure.mean_column); });
+    return ranking;
+}
+
+QList<QStringList> ranked_days(Database& database, Ranked ranked, const QString& code, const Month& month)
+{
+    const Ranked other = ranked == Ranked::Cars ? Ranked::Drivers : Ranked::Cars;
+    const QString sql =
+        QString("SELECT * FROM D_D1 WHERE %1 = ? AND substr(D_F1,-6) BETWEEN ? AND ? ORDER BY D_F4, D_F1")
+            .arg(code_columns(ranked).in_days);
+    QList<QStringList> days;
+    for (Recordset day = database.query(sql, {code, month.first_day(), month.last_day()}); day.next();)
+        days << line(Date_To_Dash(day.text("D_F4")).mid(2), day.text(code_columns(other).in_days),
+                     [&](const Figure& figure) {
+                         const std::optional<double> value = to_number(day.text(figure.day_column));
+                         return value ? number_text(*value) : QString();
+                     });
+    return days;
+}
+
+} // namespace fenro

@@ -1,0 +1,77 @@
+#include "evaluation/rescoring.h"
+
+#include "common/numbers.h"
+#include "tripdb/fleet.h"
+#include "tripdb/marks.h"
+#include "tripdb/samples.h"
+
+#include <numeric>
+
+namespace fenro {
+namespace {
+
+constexpr const char* days_with_speeds = R"(
+    SELECT day.rowid, day.D_F1, day.D_F2, day.D_F8, day.D_F10, day.D_F11, day.D_F12, day.D_F15, day.D_F16,
+           minutes.rowid, minutes.D_F5
+    FROM D_D1 AS day LEFT JOIN D_D3 AS minutes ON minutes.D_F1 = day.D_F1 )";
+
+enum Column { Row, Key, CarCode, Distance, Accelerations, Brakings, LongOverSpeeds, Minutes, Mark, SpeedRow, Speeds };
+
+DayFigures figures_of(const Recordset& day, const SpeedLimits& limits)
+{
+    return {.over_speed_minutes = day.is_null(SpeedRow)
+                                      ? day.integer(Minutes)
+                                      : over_speed_minutes(day.bytes(Speeds), limits.of(day.text(CarCode))),
+            .sudden_accelerations = day.integer(Accelerations),
+            .sudden_brakings = day.integer(Brakings),
+            .long_over_speeds = day.integer(LongOverSpeeds),
+            .distance_tenths_km = day.integer(Distance)};
+}
+
+int summed_tenths_km(Database& database, const QString& key)
+{
+    const MinuteValues metres =
+        minute_metres(database.value("SELECT D_F2 FROM D_D7 WHERE D_F1 = ?", {key}).value_or(""));
+    return round_half_even(std::reduce(metres.begin(), metres.end()) / 100.0);
+}
+
+void store_score(Database& database, const Recordset& day, const DayFigures& figures, const Criteria& criteria)
+{
+    database.execute(QStringLiteral("UPDATE D_D1 SET D_F15 = ?, D_F16 = ? WHERE rowid = ?"),
+                     {figures.over_speed_minutes, mark_text(evaluation_mark(figures, criteria)), day.integer(Row)});
+}
+
+} // namespace
+
+int rescore_days(Database& database, const Criteria& criteria, const std::function<void()>& after_each_day)
+{
+    const SpeedLimits limits(database, criteria);
+    Transaction transaction(database);
+    int count = 0;
+    for (Recordset day = database.query(days_with_speeds); day.next(); ++count) {
+        DayFigures figures = figures_of(day, limits);
+        if (!is_numeric(day.text(Mark)))
+            figures.distance_tenths_km = summed_tenths_km(database, day.text(Key));
+        store_score(database, day, figures, criteria);
+        if (after_each_day)
+            after_each_day();
+    }
+    transaction.commit();
+    return count;
+}
+
+void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route)
+{
+    const QString sql = QString(days_with_speeds) + R"(
+        WHERE substr(day.D_F1,-6) BETWEEN ? AND ? AND minutes.D_F5 <> ''
+          AND (? OR day.D_F2 IN (SELECT D_F1 FROM S_D1 WHERE D_F22 = ?)))";
+    const SqlValues values = {month.first_day(), month.last_day(), route == all_routes, route};
+
+    const SpeedLimits limits(database, criteria);
+    Transaction transaction(database);
+    for (Recordset day = database.query(sql, values); day.next();)
+        store_score(database, day, figures_of(day, limits), criteria);
+    transaction.commit();
+}
+
+} // namespace fenro

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/config.h"
+#include "evaluation/month.h"
+
+#include <functional>
+
+// Bringing the stored over-speed minutes and marks in line with the criteria. A run is one transaction, so a failure
+// never leaves days side by side that were scored by different rules.
+namespace fenro {
+
+/// Scores every recorded day anew and gives their number. A day without per-minute speeds keeps its over-speed
+/// minutes; one that has no mark yet is scaled by the sum of its per-minute distances.
+int rescore_days(Database& database, const Criteria& criteria, const std::function<void()>& after_each_day = {});
+
+/// Scores anew the month's days that have per-minute speeds, of the cars of `route` or of all.
+void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route);
+
+} // namespace fenro

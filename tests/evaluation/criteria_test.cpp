@@ -1,0 +1,102 @@
+#include "evaluation/frm_register_average.h"
+#include "evaluation/rescoring.h"
+#include "evaluation_test.h"
+#include "texts/standard.h"
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+
+using CriteriaRegister = EvaluationTest;
+using Rescoring = EvaluationTest;
+
+TEST_F(CriteriaRegister, TheNewestRowComesIntoForceAtExit)
+{
+    add_day("00010001240301", {"10", "0", "0", "0", "990", "4000"});
+    auto& window = open<frmRegister_Average>();
+    for (const auto& [date, marks] : {std::pair{"03152004", "500"}, {"01012003", "700"}}) {
+        click(window, "Command1_0");
+        type(window, "TDBDate1", date);
+        type(window, "TDBNum_Car_0", marks);
+        click(window, "Command1_1");
+    }
+    screenshot(window, "frmRegister_Average");
+    EXPECT_EQ(database.rows("SELECT * FROM S_D10 WHERE D_F1 = '20040315'").at(0).join(' '),
+              "20040315 500 400 80 0 3 5 3 1 1 0 0 0 10 100");
+
+    click(window, "Command3");
+    EXPECT_EQ(score_of("00010001240301"), "10/990");
+    EXPECT_THAT(messages(), ElementsAre(Text::Saved, Text::Saved, Text::OperationSuccess));
+
+    click(window, "Command1_4");
+    EXPECT_EQ(app.Obj_Config.B_Val1, "20040315");
+    click(open<frmRegister_Average>(), "Command3");
+    EXPECT_EQ(score_of("00010001240301"), "10/490");
+}
+
+TEST_F(Rescoring, ScoresEachDayByItsOwnLimitAndDistance)
+{
+    const QString ten_above_80 = QString("51").repeated(10) + "50FF";
+    const struct {
+        const char* car;
+        StoredDay day;
+        std::optional<QString> speeds, distances;
+        const char* score;
+    } cases[] = {
+        {"0001", {"0", "0002", "01", "00", "1000", "002000"}, ten_above_80, "85", "10/958"},
+        {"0002", {"7", "2", "1", "0", "0", "2000"}, ten_above_80, {}, "0/978"},  // its own limit of 81
+        {"0003", {"0", "0", "0", "0", "0", "4000"}, ten_above_80, {}, "10/990"}, // a limit of 0 is none
+        {"0004", {"955", "0", "0", "0", "0", "4000"}, {}, {}, "955/045"},        // no speeds
+        {"0005", {"0", "0", "0", "9", "0", "10"}, {}, {}, "0/0"},
+        // Without a mark: 200 minutes of 0.5 km from a pack, 1440 of 250 m from a card, and no distances at all.
+        {"0006", {"9", "0", "0", "0", "", "4000"}, {}, QString("85").repeated(200), "9/964"},
+        {"0007", {"9", "0", "0", "0", {}, "4000"}, {}, QString("0250").repeated(1440), "9/990"},
+        {"0008", {"9", "0", "0", "0", {}, "100"}, {}, {}, "9/991"},
+        {"0009", {.tenths_km = "1200"}, {}, {}, "0/1000"}, // typed in
+    };
+    add_car("0002", "", "81");
+    add_car("0003", "", "0");
+    for (const auto& c : cases) {
+        const QString key = c.car + QString("0001240301");
+        add_day(key, c.day);
+        if (c.speeds)
+            add_speeds(key, *c.speeds);
+        if (c.distances)
+            add_distances(key, *c.distances);
+    }
+
+    EXPECT_EQ(rescore_days(database, app.criteria()), std::ssize(cases));
+    for (const auto& c : cases)
+        EXPECT_EQ(score_of(c.car + QString("0001240301")), c.score) << c.car;
+}
+
+TEST_F(Rescoring, GivesTheScoresThatSavingGave)
+{
+    add_sample_fleet();
+    const auto scores = [&] { return database.rows("SELECT D_F1, D_F15, D_F16 FROM D_D1"); };
+    const auto saved = scores();
+    database.execute("UPDATE D_D1 SET D_F15 = 0, D_F16 = 0");
+    rescore_days(database, app.criteria());
+    EXPECT_EQ(scores(), saved);
+}
+
+TEST_F(Rescoring, ClaimsNoSuccessWithoutDaysOrAfterAFailure)
+{
+    auto& window = open<frmRegister_Average>();
+    click(window, "Command3");
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData));
+
+    add_day("00010001240301", {.minutes = "5", .mark = "123"});
+    add_day("00010001240302");
+    database.execute_script("CREATE TRIGGER refuse BEFORE UPDATE ON D_D1 WHEN old.D_F4 = '240302' "
+                            "BEGIN SELECT raise(ABORT, 'disk full'); END");
+    click(window, "Command3");
+    const QStringList told = messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("disk full"));
+    EXPECT_EQ(score_of("00010001240301"), "5/123");
+}
+
+} // namespace
+} // namespace fenro

@@ -1,0 +1,102 @@
+#include "evaluation/frm_overspeed.h"
+#include "evaluation_test.h"
+#include "support/xlsx.h"
+#include "texts/standard.h"
+#include "tripdb/samples.h"
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct OverSpeedWindow : EvaluationTest {
+    OverSpeedWindow()
+    {
+        add_car("0001", "7");
+        add_car("0002", "7"); // no days
+        add_car("0003", "9");
+        add_day("00010011240301");
+        add_speeds("00010011240301", hex_pairs(std::array{100, 101, 110, 111, 139, 140, 255}));
+        add_distances("00010011240301", "119305F5FF1111");
+        // Another driver on the same date, and a day without distances.
+        add_speeds("00010012240301", "65");
+        add_distances("00010012240301", "01");
+        add_speeds("00010012240331", "6666");
+        add_speeds("00010011240401", "65");
+        add_speeds("00030011240305", QString("65").repeated(1440));
+        add_distances("00030011240305", QString("1701").repeated(1440));
+        add_speeds("00030011240306", QString("65").repeated(60));
+    }
+
+    frm_overspeed& query_march()
+    {
+        auto& window = open<frm_overspeed>();
+        choose(window, "Combo4", "2024/03");
+        click(window, "SSCommand1");
+        return window;
+    }
+
+    const QString first_car = "0001|0:02|0:02|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:01|0:02|0:07|2.4km";
+    const QString third_car = "0003|25:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|25:00|2449.44km";
+};
+
+TEST_F(OverSpeedWindow, SortsTheMinutesIntoBandsAndSumsThem)
+{
+    auto& window = query_march();
+    screenshot(window, "frm_overspeed");
+    EXPECT_THAT(lines_of(window), ElementsAre("1|" + first_car, "2|" + third_car));
+    EXPECT_THAT(lines_of(window, "VSFlexGrid2"),
+                ElementsAre("Sub total|25:02|0:02|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:01|0:02|25:07|2451.84km"));
+
+    type(window, "Text1", "130"); // the exact bands reach 140, and nothing lies above them
+    click(window, "SSCommand1");
+    EXPECT_THAT(lines_of(window),
+                ElementsAre("1|0001|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:01|0:01|0:00|0:02|1.1km",
+                            "2|0003|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0km"));
+    EXPECT_EQ(control<TextGrid>(window, "VSFlexGrid1").headings().join('|'),
+              "Sequence|Car Code|131km/h|132|133|134|135|136|137|138|139|140|140More|Sub total|Driving distance");
+}
+
+TEST_F(OverSpeedWindow, TheCarBoxOverrulesTheRoute)
+{
+    auto& window = query_march();
+    choose(window, "TDBCombo4", "0001");
+    choose(window, "Combo3", "9");
+    click(window, "SSCommand1");
+    EXPECT_THAT(lines_of(window), ElementsAre("1|" + first_car));
+
+    type(window, "TDBCombo4", "");
+    click(window, "SSCommand1");
+    EXPECT_THAT(lines_of(window), ElementsAre("1|" + third_car));
+
+    type(window, "TDBCombo4", "000");
+    click(window, "SSCommand1");
+    EXPECT_THAT(lines_of(window), IsEmpty());
+}
+
+TEST_F(OverSpeedWindow, TheSheetHoldsTheLastAnsweredQuery)
+{
+    click(open<frm_overspeed>(), "Command5");
+    EXPECT_THAT(dialogs.opened_documents, IsEmpty());
+
+    auto& window = query_march();
+    for (const char* box : {"Text1", "Combo4"}) {
+        type(window, box, "");
+        click(window, "SSCommand1");
+    }
+    EXPECT_THAT(messages(), ElementsAre(Text::EnterStandardSpeed, Text::ChooseYearMonth));
+    click(window, "Command5");
+
+    const XlsxSheet sheet(dialogs.opened_documents.at(0));
+    EXPECT_THAT(sheet.row(2), ElementsAre("Year/month", "2024/03"));
+    EXPECT_EQ(sheet.value("C3"), "101km/h");
+    EXPECT_EQ(sheet.value("B4"), "0001");
+    EXPECT_EQ(sheet.type("C5") + ' ' + sheet.value("C5"), "duration 25:00");
+    EXPECT_EQ(sheet.value("O4") + ' ' + sheet.number_format("O4"), R"(2.4 #,##0.0"km")");
+    EXPECT_THAT(sheet.row(6), IsEmpty());
+    EXPECT_EQ(sheet.value("A7") + ' ' + sheet.value("N7") + ' ' + sheet.value("O7"), "Sub total 25:07 2451.84");
+}
+
+} // namespace
+} // namespace fenro
