@@ -9,7 +9,8 @@ namespace fenro {
 ChoiceBox* open_list(const QString& name, const QStringList& items)
 {
     auto* list = new ChoiceBox(name, items);
-    list->setMinimumContentsLength(7);
+    if (items.isEmpty())
+        list->setMinimumContentsLength(7);
     list->setEditable(true);
     list->setCompleter(nullptr); // it would turn the typed route "10" into the listed "101"
     return list;

@@ -5,6 +5,9 @@
 #include "cardio/frm_pack_read1.h"
 #include "cardio/frm_pack_read2.h"
 #include "common/child_windows.h"
+#include "evaluation/frm_car_condition.h"
+#include "evaluation/frm_overspeed.h"
+#include "evaluation/frm_register_average.h"
 #include "fuel/frm_fuel.h"
 #include "fuel/frm_fuelexcell2.h"
 #include "maintenance/frm_day_equipment_search.h"
@@ -62,6 +65,7 @@ Entries basic_data_entries()
         {Text::CarManagement, Icon::Car, show<frmRegister_Car>},
         {Text::DriverManagement, Icon::Driver, show<frmRegister_Driver>},
         {Text::NonOperationCodeManagement, Icon::Edit, show<frmRegister_NonDrive>},
+        {Text::CriteriaManagement, Icon::Calculate, show<frmRegister_Average>},
         {Text::EquipmentMaintenance, Icon::Maintenance, show<frm_Equipment>},
         {Text::MaintenanceList, Icon::Search, show<frm_EquipmentSearch>},
         {Text::DailyMaintenanceList, Icon::Calendar, show<frm_DayEquipmentSearch>},
@@ -113,6 +117,9 @@ Entries status_entries()
 {
     return {
         {"정지전 3600초", Icon::StopGraph, show<Frm_360>, SSCommand1},
+        {Text::MonthlyOperationStatus, Icon::MonthlyStatus, show<frm_CarCondition>, SSCommand8},
+        {Text::OverspeedDetailAnalysis, Icon::Overspeed, show<frm_overspeed>, SSCommand11,
+         Text::OverspeedAnalysisButton},
         {Text::FuelEconomyCalculation, Icon::Fuel, show<Frm_fuel>, SSCommand10},
         {"보고자료출력", Icon::TripReport, show<frm_fuelexcell2>, SSCommand7},
     };

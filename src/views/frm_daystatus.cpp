@@ -24,6 +24,7 @@ frm_daystatus::frm_daystatus(Program& app)
         row({spreadsheet, stretch, exit}),
     }));
     order_tabs(this);
+    grid_->setFocus();
     prefer_size(900, 560);
 
     on_click(spreadsheet, &frm_daystatus::Excel_Print);
