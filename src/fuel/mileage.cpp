@@ -5,6 +5,7 @@
 #include "texts/standard.h"
 
 #include <cmath>
+#include <map>
 
 namespace fenro {
 namespace {
@@ -20,12 +21,6 @@ MileageLines select_lines(Database& database, const QString& condition, const Sq
             {{day.text(1), dashed_date(day.text(2)), number_text(day.number(3) / 10), day.text(4), day.text(5)},
              day.text(0)});
     return lines;
-}
-
-MileageLines lines_of_car(Database& database, const QString& car, const MileageSearch& search)
-{
-    return select_lines(database, "D_F2 = ? AND D_F4 BETWEEN ? AND ? ORDER BY D_F4, D_F1",
-                        {car, ymd6(search.first_day), ymd6(search.last_day)});
 }
 
 MileageLine total_of(const QString& car, const MileageLines& days)
@@ -152,10 +147,11 @@ QStringList save_month_sheet(Database& database, const QString& car, const Milea
 
 MileageLines search_mileage(Database& database, const MileageSearch& search)
 {
-    if (!search.car.isEmpty())
-        return lines_of_car(database, search.car, search);
     const SqlValue first = ymd6(search.first_day);
     const SqlValue last = ymd6(search.last_day);
+    if (!search.car.isEmpty())
+        return select_lines(database, "D_F2 = ? AND D_F4 BETWEEN ? AND ? ORDER BY D_F4, D_F1",
+                            {search.car, first, last});
     if (search.route == all_routes)
         return select_lines(database, "D_F4 BETWEEN ? AND ? ORDER BY D_F4, D_F1", {first, last});
     return select_lines(
@@ -165,9 +161,13 @@ MileageLines search_mileage(Database& database, const MileageSearch& search)
 
 MileageLines mileage_totals(Database& database, const MileageSearch& search)
 {
+    std::map<QString, MileageLines> days_of_car;
+    for (const MileageLine& day : search_mileage(database, {{}, search.route, search.first_day, search.last_day}))
+        days_of_car[day.cells[CarCode]].push_back(day);
+
     MileageLines totals;
     for (const auto& car : list_cars(database, search.route))
-        if (const MileageLines days = lines_of_car(database, car.code, search); !days.empty())
+        if (const MileageLines& days = days_of_car[car.code]; !days.empty())
             totals.push_back(total_of(car.code, days));
     return totals;
 }
