@@ -6,10 +6,14 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 
 #include <freexl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ranges>
 
 namespace fenro {
 namespace {
@@ -88,7 +92,15 @@ XlsCells read_cells(const QString& path)
             else if (cell.type != FREEXL_CELL_NULL)
                 cells.try_emplace(place, value_of(cell));
         }
+    if (!std::ranges::includes(std::views::keys(cells), std::views::keys(numbers)))
+        throw Failure("some of its cells cannot be read");
     return cells;
+}
+
+/// FreeXL is slow over dates: a megabyte of them takes about a second.
+std::chrono::seconds patience_for(const QString& path)
+{
+    return std::chrono::seconds(10 + 5 * (QFileInfo(path).size() >> 20));
 }
 
 QByteArray packed(const XlsCells& cells)
@@ -126,7 +138,7 @@ QDateTime moment_after(double days)
 XlsSheet::XlsSheet(const QString& path)
 {
     try {
-        cells_ = unpacked(run_isolated([&] { return packed(read_cells(path)); }));
+        cells_ = unpacked(run_isolated([&] { return packed(read_cells(path)); }, {.time = patience_for(path)}));
     } catch (const Failure& failure) {
         const QString reason = failure.what();
         throw Failure(reason.startsWith(path) ? reason : path + ": " + reason);
