@@ -139,12 +139,12 @@ void SelectionWindow::preview()
 }
 
 void SelectionWindow::output_print_table(const std::function<void()>& fill,
-                                         const std::function<void(const PrintRows&)>& output)
+                                         const std::function<void(const PrintRows&)>& output, TextId no_rows)
 {
     const Busy busy;
     const PrintRows rows = rebuild_print_table(app_.database(), fill);
     if (rows.empty())
-        app_.dialogs().inform(Text::NoData);
+        app_.dialogs().inform(no_rows);
     else
         output(rows);
 }

@@ -54,8 +54,9 @@ protected:
     /// Whether the output list asks for a workbook rather than a preview.
     bool wants_workbook() const;
 
-    /// Rebuilds the print table through `fill` and hands its rows to `output`, or tells the user that there are none.
-    void output_print_table(const std::function<void()>& fill, const std::function<void(const PrintRows&)>& output);
+    /// Rebuilds the print table through `fill` and hands its rows to `output`, or says `no_rows`.
+    void output_print_table(const std::function<void()>& fill, const std::function<void(const PrintRows&)>& output,
+                            TextId no_rows = Text::NoData);
 
     DateBox* const begin_date_;
     DateBox* const end_date_;

@@ -19,11 +19,12 @@ SheetHeaderLine driver_line(const ReportScope& scope, TextId name_caption)
     return {{{Text::DriverCode, scope.driver.code}, {name_caption, scope.driver.name}}};
 }
 
-Workbook framed_sheet(SheetTemplate layout, const std::vector<SheetHeaderLine>& lines, int value_offset)
+Workbook framed_sheet(SheetTemplate layout, const std::vector<SheetHeaderLine>& lines, int value_offset,
+                      int second_column)
 {
     std::vector<std::pair<CellAddress, CellValue>> values;
     for (int row = 2; const auto& [left, right] : lines) {
-        for (const auto& [column, entry] : {std::pair(1, left), std::pair(4, right)}) {
+        for (const auto& [column, entry] : {std::pair(1, left), std::pair(second_column, right)}) {
             layout.labels.push_back({{row, column}, entry.caption});
             values.push_back({{row, column + value_offset}, entry.value});
         }

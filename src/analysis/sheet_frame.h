@@ -14,7 +14,7 @@ struct CaptionedValue {
     CellValue value;
 };
 
-/// A row of the header block. Its captions stand in the columns A and D.
+/// A row of the header block.
 using SheetHeaderLine = std::array<CaptionedValue, 2>;
 
 SheetHeaderLine period_line(const ReportScope& scope);
@@ -23,8 +23,9 @@ SheetHeaderLine car_line(const ReportScope& scope);
 /// Code and name.
 SheetHeaderLine driver_line(const ReportScope& scope, TextId name_caption);
 
-/// A workbook with the title in row 1 and the lines from row 2 on, ready for its table. Each value stands
-/// `value_offset` columns to the right of its caption.
-Workbook framed_sheet(SheetTemplate layout, const std::vector<SheetHeaderLine>& lines, int value_offset);
+/// A workbook with the title in row 1 and the lines from row 2 on, ready for its table. A line's captions stand in
+/// column A and in `second_column`, and each value `value_offset` columns to the right of its caption.
+Workbook framed_sheet(SheetTemplate layout, const std::vector<SheetHeaderLine>& lines, int value_offset,
+                      int second_column = 4);
 
 } // namespace fenro

@@ -27,6 +27,7 @@
 #include "registers/frm_registername.h"
 #include "shell/frm_config.h"
 #include "shell/frm_help.h"
+#include "statistics/frm_report_reference.h"
 #include "texts/pack.h"
 #include "texts/shell.h"
 #include "texts/standard.h"
@@ -107,9 +108,21 @@ Entries analysis_entries()
     };
 }
 
+void mnuStatic_Click(Program& app, StatisticsKind kind)
+{
+    show_selection_window<frmReport_Reference>(app, kind);
+}
+
 Entries statistics_entries()
 {
-    return {};
+    const auto entry = [](StatisticsKind kind, Icon icon) {
+        return NavigationEntry{statistics_caption(kind), icon, [kind](Program& app) { mnuStatic_Click(app, kind); }};
+    };
+    return {
+        entry(ST_DRIVER_DAY, Icon::Driver),       entry(ST_DRIVER_TOTAL, Icon::MonthlyStatus),
+        entry(ST_DAY_MARKS, Icon::Graph),         entry(ST_CAR_DAY, Icon::Car),
+        entry(ST_CAR_TOTAL, Icon::MonthlyStatus), entry(ST_CAR_SPEED_RATE, Icon::Statistics),
+    };
 }
 
 /// The daily and monthly lists, and fuel.

@@ -10,6 +10,7 @@ namespace {
 // A report's pages are scaled in points.
 constexpr double title_height = 40;
 constexpr double line_height = 15;
+constexpr double heading_line_height = 11;
 constexpr double header_gap = 3;
 constexpr double footer_height = 20;
 constexpr double cell_padding = 3;
@@ -30,13 +31,22 @@ double headings_top(const ReportLayout& layout)
 double lines_top(const ReportLayout& layout)
 {
     const bool two_tiers = std::ranges::any_of(layout.columns, [](const auto& c) { return !c.under.isEmpty(); });
-    return headings_top(layout) + (two_tiers ? 2 : 1) * line_height;
+    return headings_top(layout) + (two_tiers ? 2 : 1) * line_height +
+           (layout.two_line_headings ? heading_line_height : 0);
 }
 
 int lines_per_page(const ReportLayout& layout)
 {
     const double room = printable_area(layout.orientation).height() - lines_top(layout) - footer_height;
     return std::max(2, static_cast<int>(room / line_height));
+}
+
+/// The blank nearest the middle of the text, or -1.
+qsizetype middle_blank(const QString& text)
+{
+    const qsizetype middle = text.size() / 2;
+    const qsizetype before = text.lastIndexOf(' ', middle), after = text.indexOf(' ', middle);
+    return before < 0 || (after >= 0 && after - middle < middle - before) ? after : before;
 }
 
 class PageWriter {
@@ -110,7 +120,17 @@ private:
 
     void write_heading(const QRectF& cell, const QString& wording)
     {
-        write_cell(cell, table_.filled_in(wording), strong_font, anchor::centre, heading_fill);
+        const QString text = table_.filled_in(wording).trimmed();
+        const qsizetype blank = middle_blank(text);
+        const double width = cell.width() - 2 * cell_padding;
+        const bool breaks = table_.layout().two_line_headings && cell.height() > line_height && blank >= 0 &&
+                            surface_.text_width(text, strong_font) > width;
+        write_cell(cell, breaks ? QString() : text, strong_font, anchor::centre, heading_fill);
+        if (breaks) {
+            const QRectF lower(cell.left() + cell_padding, cell.center().y(), width, heading_line_height);
+            surface_.text_within(lower.translated(0, -heading_line_height), text.left(blank), strong_font);
+            surface_.text_within(lower, text.mid(blank + 1), strong_font);
+        }
     }
 
     void write_cell(const QRectF& cell, const QString& text, const Font& font, Anchor anchor, const Fill& fill)

@@ -94,6 +94,7 @@ ReportLayout parse_report_layout(const QByteArray& json)
                                     {{"portrait", Orientation::Portrait}, {"landscape", Orientation::Landscape}}),
             .header = list_of(layout["header"], read_header_line),
             .columns = list_of(layout["columns"], read_column),
+            .two_line_headings = layout["two_line_headings"].toBool(),
             .group = read_group(layout["group"]),
             .summaries = list_of(layout["summaries"], read_summary)};
 }

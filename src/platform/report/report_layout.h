@@ -30,6 +30,7 @@
 //              be a field of the first row covered, or {Count}, the number of rows covered.
 // orientation  "portrait" (the default) or "landscape".
 // header       Lines below the title. They repeat on each page, like the title and the column headings.
+// two_line_headings  With true, a column heading that is wider than its column breaks at a blank.
 // width        A share of the page's width, 1 by default.
 // under        A heading that spans the neighbouring columns which name it.
 // align        "left", "centre" or "right". The default is right with a format, else centre.
@@ -38,6 +39,9 @@
 // summaries    Rows of sums and averages of the unrounded numbers; cells without a number do not count. The label
 //              takes the columns before the first figure.
 namespace fenro {
+
+/// The format of a column of minutes.
+inline constexpr const char* minutes_format = "h:mm";
 
 struct ReportHeaderLine {
     QString left;
@@ -71,6 +75,7 @@ struct ReportLayout {
     Orientation orientation = Orientation::Portrait;
     std::vector<ReportHeaderLine> header;
     std::vector<ReportColumn> columns;
+    bool two_line_headings = false;
     std::optional<GroupLayout> group;
     std::vector<SummaryLayout> summaries;
 };

@@ -29,7 +29,7 @@ QString formatted(const QVariant& cell, const QString& format)
     const std::optional<double> number = format.isEmpty() ? std::nullopt : number_in(cell);
     if (!number)
         return cell.toString().simplified();
-    return format == "h:mm" ? hours_and_minutes(*number) : format_number(*number, format.toStdString());
+    return format == minutes_format ? hours_and_minutes(*number) : format_number(*number, format.toStdString());
 }
 
 } // namespace

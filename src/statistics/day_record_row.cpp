@@ -1,0 +1,86 @@
+#include "statistics/day_record_row.h"
+
+#include "common/digit_texts.h"
+#include "common/numbers.h"
+
+#include <algorithm>
+
+namespace fenro {
+namespace {
+
+/// From the first minute to the last, both counted.
+int length_in_minutes(const DayRecord& day)
+{
+    const int midnights = std::max<int>(0, Text_To_Date(day.StartDay).daysTo(Text_To_Date(day.EndDay)));
+    const int start = minute_of_day(Pad_Four(day.StartTime));
+    const int end = minute_of_day(Pad_Four(day.EndTime));
+    return midnights * minutes_per_day + end - start + 1;
+}
+
+QString stamp(const QString& date, const QString& time, StatisticsKind kind)
+{
+    return (is_total(kind) ? date : Date_To_MD(date) + ' ') + Time_To_HM(time);
+}
+
+QString fuel_rate_text(const Car& car, StatisticsKind kind)
+{
+    const QString rate = car.fuel_rate.trimmed().isEmpty() ? number_text(car.km_per_litre()) : car.fuel_rate;
+    return !is_total(kind) && is_numeric(rate) ? format_number(number_of(rate), "0.00") : rate;
+}
+
+} // namespace
+
+int driving_minutes(const MinuteValues& speeds, int non_drive_minutes)
+{
+    constexpr int none = -1;
+    int minutes = 0;
+    int start = none; // the last stopped minute before a run
+    int end = none;   // its last moving minute
+    for (int minute = 0; minute < minutes_per_day; ++minute) {
+        const bool moving = speeds[minute] > 0;
+        const bool moving_next = minute + 1 < minutes_per_day && speeds[minute + 1] > 0;
+        if (moving != moving_next)
+            (moving ? end : start) = minute;
+        if (minute == 1) // a day that begins moving counts from midnight
+            start = 0;
+        if (start != none && end != none && end > start + non_drive_minutes) {
+            minutes += end - start;
+            start = end = none;
+        }
+    }
+    return minutes;
+}
+
+PrintRow CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
+                         const Cls_Config& config)
+{
+    const Criteria criteria = config.criteria();
+    const DayFigures figures = day.figures(over_speed_minutes(day.Sec_Data, speed_limit(car.own_limit, criteria)));
+    const int driving = driving_minutes(minute_speeds(day.Sec_Data), config.NonDrive_Minutes);
+    const int stopped = std::max(0, length_in_minutes(day) - driving);
+    const std::pair<RecordField, int> counts[] = {
+        {RF_DRIVING_MINUTES, driving},
+        {RF_STOPPED_MINUTES, stopped},
+        {RF_TOTAL_MINUTES, driving + stopped},
+        {RF_OVER_SPEED_MINUTES, figures.over_speed_minutes},
+        {RF_ACCELERATIONS, figures.sudden_accelerations},
+        {RF_BRAKINGS, figures.sudden_brakings},
+        {RF_LONG_OVER_SPEEDS, figures.long_over_speeds},
+        {RF_OVER_REVVING, 0},
+        {RF_MARK, evaluation_mark(figures, criteria)},
+    };
+
+    PrintRow row{minutes_per_day, day.CarCode, day.DriveCode, stamp(day.StartDay, day.StartTime, request.kind)};
+    row.set(RF_END, stamp(day.EndDay, day.EndTime, request.kind));
+    for (const auto& [field, count] : counts)
+        row.set(field, QString::number(count));
+    row.set(RF_KM, number_text(figures.distance_tenths_km / 10.0));
+    row.set(RF_KM_PER_LITRE, fuel_rate_text(car, request.kind));
+    row.set(RF_PACK_SERIAL, day.SysSerialNumber);
+    row.set(RF_MACHINE_NUMBER, day.SysMachineNum);
+    if (request.kind == ST_CAR_TOTAL)
+        row.set(RF_PERIOD_DAYS, QString::number(request.scope.period.begin.daysTo(request.scope.period.end) + 1));
+    return row;
+}
+
+} // namespace fenro

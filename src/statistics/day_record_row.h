@@ -1,0 +1,41 @@
+#pragma once
+
+#include "analysis/print_table.h"
+#include "common/config.h"
+#include "statistics/statistics_request.h"
+#include "tripdb/records.h"
+#include "tripdb/samples.h"
+
+// The row that one day gives the daily and the total reports.
+namespace fenro {
+
+/// The numbers of its fields in the print table.
+enum RecordField {
+    /// Like the start in D_F3: "MM/DD hh:mm" for a daily report, "YYMMDDhh:mm" for a total one.
+    RF_END = 4,
+    RF_DRIVING_MINUTES,
+    RF_STOPPED_MINUTES,
+    RF_TOTAL_MINUTES,
+    RF_KM,
+    RF_KM_PER_LITRE,
+    RF_OVER_SPEED_MINUTES,
+    RF_ACCELERATIONS,
+    RF_BRAKINGS,
+    RF_LONG_OVER_SPEEDS,
+    /// Always 0.
+    RF_OVER_REVVING,
+    RF_MARK,
+    RF_PACK_SERIAL,
+    RF_MACHINE_NUMBER,
+    /// In the totals of the cars only.
+    RF_PERIOD_DAYS,
+};
+
+/// The minutes of the moving runs that are longer than `non_drive_minutes`. The day graph cuts a day differently.
+int driving_minutes(const MinuteValues& speeds, int non_drive_minutes);
+
+/// Counts the over-speed minutes and works out the mark anew, by the limit of the day's car.
+PrintRow CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
+                         const Cls_Config& config);
+
+} // namespace fenro

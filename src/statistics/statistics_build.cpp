@@ -1,0 +1,86 @@
+#include "statistics/statistics_build.h"
+
+#include "analysis/analysis_rows.h"
+#include "common/numbers.h"
+#include "statistics/day_record_row.h"
+
+#include <map>
+
+namespace fenro {
+namespace {
+
+/// Stands for the pack's and the recorder's numbers, which a card does not carry.
+constexpr const char* no_serial_number = "00000000";
+
+/// What the rows are made of, as columns of the summary `day` and of the speeds.
+constexpr std::pair<const char*, QString DayRecord::*> day_columns[] = {
+    {"day.D_F2", &DayRecord::CarCode},          {"day.D_F3", &DayRecord::DriveCode},
+    {"day.D_F4", &DayRecord::StartDay},         {"day.D_F5", &DayRecord::StartTime},
+    {"day.D_F6", &DayRecord::EndDay},           {"day.D_F7", &DayRecord::EndTime},
+    {"day.D_F8", &DayRecord::Distance},         {"day.D_F10", &DayRecord::Acceleration},
+    {"day.D_F11", &DayRecord::Brack},           {"day.D_F12", &DayRecord::LKEngin},
+    {"day.D_F24", &DayRecord::SysSerialNumber}, {"day.D_F25", &DayRecord::SysMachineNum},
+    {"speeds.D_F4", &DayRecord::speed_bands},   {"speeds.D_F5", &DayRecord::Sec_Data},
+};
+
+/// The day key, then `day_columns`. The days come unordered: sorting them here would carry all their speeds along.
+Recordset select_days(Database& database, const ReportScope& scope)
+{
+    QString sql = "SELECT speeds.D_F1";
+    for (const auto& [column, member] : day_columns)
+        sql += QString(", ") + column;
+    sql += R"( FROM D_D3 speeds CROSS JOIN D_D1 day ON day.D_F1 = speeds.D_F1
+               WHERE substr(speeds.D_F1,-6) BETWEEN ? AND ? AND day.D_F3 IN (SELECT D_F1 FROM S_D2))";
+
+    SqlValues values = {scope.period.first_day(), scope.period.last_day()};
+    for (const auto& [code, condition] : {std::pair(scope.car.code, " AND substr(speeds.D_F1,1,4) = ?"),
+                                          std::pair(scope.driver.code, " AND substr(speeds.D_F1,5,4) = ?")}) {
+        if (!code.isEmpty()) {
+            sql += condition;
+            values.push_back(code);
+        }
+    }
+    return database.query(sql, values);
+}
+
+DayRecord read_day(const Recordset& days)
+{
+    DayRecord day;
+    for (int position = 1; const auto& [column, member] : day_columns)
+        day.*member = days.text(position++);
+    return day;
+}
+
+bool has_parity(const QString& day_key, DayParity parity)
+{
+    return parity == DayParity::All || (integer_of(day_key.right(2)) % 2 == 1) == (parity == DayParity::Odd);
+}
+
+} // namespace
+
+void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls_Config& config)
+{
+    const bool bands = request.kind == ST_CAR_SPEED_RATE;
+    std::map<QString, Car> cars;
+    for (const Car& car : list_cars(database, bands ? all_routes : request.route))
+        cars.emplace(car.code, car);
+
+    std::map<QString, PrintRow> rows_by_key;
+    for (Recordset days = select_days(database, request.scope); days.next();) {
+        const QString key = days.text(0);
+        DayRecord day = read_day(days);
+        const auto car = cars.find(day.CarCode);
+        if (car == cars.end() || !(bands || has_parity(key, request.parity)))
+            continue;
+        if (car->second.records_on_card())
+            day.SysSerialNumber = day.SysMachineNum = no_serial_number;
+        rows_by_key[key] = bands ? CAL_SPEED_DIST(day).front() : CAL_RECORD_DATA(day, car->second, request, config);
+    }
+
+    PrintRows rows;
+    for (auto& [key, row] : rows_by_key)
+        rows.push_back(std::move(row));
+    add_print_rows(database, rows);
+}
+
+} // namespace fenro

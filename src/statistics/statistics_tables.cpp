@@ -1,0 +1,187 @@
+#include "statistics/statistics_tables.h"
+
+#include "common/digit_texts.h"
+#include "common/numbers.h"
+#include "texts/standard.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace fenro {
+namespace {
+
+/// The cells of a line, by the names that the layouts know them by.
+using Line = QVariantMap;
+
+constexpr std::pair<RecordField, const char*> figure_names[] = {
+    {RF_DRIVING_MINUTES, "driving"},
+    {RF_STOPPED_MINUTES, "stopped"},
+    {RF_TOTAL_MINUTES, "minutes"},
+    {RF_KM, "km"},
+    {RF_KM_PER_LITRE, "km_per_litre"},
+    {RF_OVER_SPEED_MINUTES, "over_speed"},
+    {RF_ACCELERATIONS, "accelerations"},
+    {RF_BRAKINGS, "brakings"},
+    {RF_LONG_OVER_SPEEDS, "long_over_speeds"},
+    {RF_OVER_REVVING, "over_revving"},
+    {RF_MARK, "mark"},
+};
+
+/// The length of the date that a total report's stamps begin with.
+constexpr int date_length = 6;
+
+/// Sums up some rows.
+class Tally {
+public:
+    void add(const PrintRow& row)
+    {
+        ++count_;
+        for (const auto& [field, name] : figure_names)
+            sums_[field] += number_of(row.text(field));
+    }
+
+    int count() const { return count_; }
+    /// Free of the noise that adding binary fractions leaves.
+    double sum(RecordField field) const { return round_half_away(sums_[field], 6); }
+
+    Line sums() const
+    {
+        Line line;
+        for (const auto& [field, name] : figure_names)
+            line[name] = sum(field);
+        return line;
+    }
+
+    /// Per row, not per date. Times are whole minutes.
+    Line averages() const
+    {
+        Line line;
+        for (const auto& [field, name] : figure_names) {
+            const double average = sum(field) / count_;
+            line[name] = field <= RF_TOTAL_MINUTES ? round_half_even(average) : average;
+        }
+        return line;
+    }
+
+private:
+    int count_ = 0;
+    std::array<double, RF_MARK + 1> sums_{};
+};
+
+/// The rows of one driver or one car in a total report.
+struct Block {
+    QString code;
+    Tally tally;
+    std::set<QString> dates;
+    QString last_end;
+
+    /// The line of sums and the line of averages. A figure named in `averaged_only` shows its average in the first.
+    std::array<Line, 2> lines(const QString& averaged_only) const
+    {
+        Line sums = tally.sums(), averages = tally.averages();
+        sums[averaged_only] = averages.take(averaged_only);
+        sums.insert({{"code", code},
+                     {"days", tally.count()},
+                     {"last_end", Date_To_Dash(last_end.left(date_length)) + ' ' + last_end.mid(date_length)},
+                     {"division", Text::TotalsRow.str()}});
+        averages["division"] = Text::Average.str();
+        return {sums, averages};
+    }
+};
+
+/// In the order of their codes.
+std::vector<Block> blocks_by(QString PrintRow::*code, const PrintRows& rows)
+{
+    std::map<QString, Block> by_code;
+    for (const PrintRow& row : rows) {
+        Block& block = by_code[row.*code];
+        block.code = row.*code;
+        block.tally.add(row);
+        block.dates.insert(row.day.left(date_length));
+        if (const QString end = row.text(RF_END); is_digits(end.left(date_length)))
+            block.last_end = std::max(block.last_end, end);
+    }
+    std::vector<Block> blocks;
+    for (auto& [key, block] : by_code)
+        blocks.push_back(std::move(block));
+    return blocks;
+}
+
+StatisticsTable table_of(const QString& layout, const std::vector<Line>& lines)
+{
+    StatisticsTable table{load_report_layout(layout)};
+    for (const ReportColumn& column : table.layout.columns)
+        table.data.fields << column.field;
+    for (const Line& line : lines) {
+        ReportRow& cells = table.data.rows.emplace_back();
+        for (const QString& field : table.data.fields)
+            cells << line.value(field);
+    }
+    return table;
+}
+
+StatisticsTable daily_table(const QString& layout, const PrintRows& rows, const QString& sum_label)
+{
+    std::vector<Line> lines;
+    Tally tally;
+    for (const PrintRow& row : rows) {
+        tally.add(row);
+        Line line = {{"number", tally.count()},
+                     {"car", row.car},
+                     {"driver", row.driver},
+                     {"date", row.day.section(' ', 0, 0)},
+                     {"start", row.day.section(' ', 1)},
+                     {"end", row.text(RF_END).section(' ', 1)}};
+        for (const auto& [field, name] : figure_names)
+            line[name] = row.text(field);
+        lines.push_back(line);
+    }
+    StatisticsTable table = table_of(layout, lines);
+    table.data.summaries = {{sum_label, tally.sums()}, {"일 평균", tally.averages()}};
+    return table;
+}
+
+} // namespace
+
+StatisticsTable driver_day_table(const PrintRows& rows)
+{
+    return daily_table("driver_day", rows, "합 계");
+}
+
+StatisticsTable car_day_table(const PrintRows& rows)
+{
+    return daily_table("car_day", rows, "합계");
+}
+
+StatisticsTable driver_total_table(const PrintRows& rows, const std::vector<Driver>& drivers,
+                                   std::optional<RecordField> worst_by)
+{
+    std::vector<Block> blocks = blocks_by(&PrintRow::driver, rows);
+    if (worst_by)
+        std::ranges::stable_sort(blocks, std::greater(),
+                                 [&](const Block& block) { return block.tally.sum(*worst_by); });
+
+    std::vector<Line> lines;
+    for (const Block& block : blocks) {
+        auto [sums, averages] = block.lines("mark");
+        if (const auto driver = std::ranges::find(drivers, block.code, &Driver::code); driver != drivers.end())
+            sums["name"] = driver->name;
+        lines.insert(lines.end(), {sums, averages});
+    }
+    return table_of("driver_total", lines);
+}
+
+StatisticsTable car_total_table(const PrintRows& rows)
+{
+    std::vector<Line> lines;
+    for (int number = 0; const Block& block : blocks_by(&PrintRow::car, rows)) {
+        auto [sums, averages] = block.lines("km_per_litre");
+        sums["number"] = ++number;
+        sums["idle_days"] = integer_of(rows.front().text(RF_PERIOD_DAYS)) - static_cast<int>(block.dates.size());
+        lines.insert(lines.end(), {sums, averages});
+    }
+    return table_of("car_total", lines);
+}
+
+} // namespace fenro

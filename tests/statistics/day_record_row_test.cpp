@@ -1,0 +1,58 @@
+#include "statistics/day_record_row.h"
+#include "support/testing.h"
+
+#include <algorithm>
+
+namespace fenro {
+namespace {
+
+/// The first and the last minute of each run.
+using Runs = std::vector<std::pair<int, int>>;
+
+MinuteValues moving_in(const Runs& runs)
+{
+    MinuteValues speeds{};
+    for (const auto& [first, last] : runs)
+        std::fill(speeds.begin() + first, speeds.begin() + last + 1, 50);
+    return speeds;
+}
+
+TEST(DrivingMinutes, CountOnlyRunsLongerThanTheSetting)
+{
+    const struct {
+        Runs runs;
+        int minutes;
+    } cases[] = {{{}, 0},
+                 {{{0, 50}}, 50},
+                 {{{2, 50}}, 50}, // a start this early is taken for midnight
+                 {{{3, 50}}, 48},
+                 {{{100, 109}}, 0},
+                 {{{100, 110}}, 11},
+                 {{{100, 105}, {107, 112}, {200, 229}}, 30},
+                 {{{1420, 1439}}, 20}};
+    for (const auto& c : cases)
+        EXPECT_EQ(driving_minutes(moving_in(c.runs), 10), c.minutes) << testing::PrintToString(c.runs);
+}
+
+TEST(DayRecordRow, HasTheRealLengthAndNoNegativeStop)
+{
+    const struct {
+        const char *start, *end_day, *end, *driving_stopped_total;
+    } cases[] = {{"0800", "240229", "0959", "60 60 120"},  {"0000", "240229", "2359", "60 1380 1440"},
+                 {"2200", "240301", "0129", "60 150 210"}, {"800", "", "0959", "60 60 120"},
+                 {"0800", "240229", "0829", "60 0 60"},    {"0800", "240229", "", "60 0 60"}};
+    for (const auto& c : cases) {
+        const DayRecord day{.StartDay = "240229",
+                            .StartTime = c.start,
+                            .EndDay = c.end_day,
+                            .EndTime = c.end,
+                            .Sec_Data = hex_pairs(moving_in({{480, 539}}))};
+        const PrintRow row = CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {});
+        const QStringList minutes{row.text(RF_DRIVING_MINUTES), row.text(RF_STOPPED_MINUTES),
+                                  row.text(RF_TOTAL_MINUTES)};
+        EXPECT_EQ(minutes.join(' '), c.driving_stopped_total) << c.start << " to " << c.end;
+    }
+}
+
+} // namespace
+} // namespace fenro

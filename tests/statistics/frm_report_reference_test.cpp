@@ -1,0 +1,341 @@
+#include "analysis/report_window.h"
+#include "platform/drawing/printing.h"
+#include "statistics/frm_report_reference.h"
+#include "support/controls.h"
+#include "support/pdf.h"
+#include "support/program_test.h"
+#include "support/xlsx.h"
+
+#include <QTabBar>
+#include <QTest>
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Car 0001 records on a pack, on route 7 and with a limit of 90; car 0002 on a card, with the standard 80.
+struct StatisticsWindow : ProgramTest {
+    StatisticsWindow()
+    {
+        app.Obj_Config.U_Name = "O'Hare Lines";
+        database.execute_script(R"(
+            INSERT INTO S_D1 (D_F1, D_F2, D_F6, D_F10, D_F22, D_F23)
+                VALUES ('0001', 'B-1', '', '3.45', '7', '90'), ('0002', 'B-2', 'USB', '2.5', '', '0');
+            INSERT INTO S_D2 (D_F1, D_F2) VALUES ('0011', 'Kim'), ('0012', 'Lee');
+        )");
+    }
+
+    /// A day from 08:00 to 09:59 and of 400 km, with `moving` minutes at 85 km/h and then one without a reading.
+    void add_day(const QString& key, int moving = 20, SqlFields summary = {})
+    {
+        const DayKey day = DayKey::from_text(key);
+        database.insert("D_D1", {{"D_F1", key},
+                                 {"D_F2", day.car},
+                                 {"D_F3", day.driver},
+                                 {"D_F4", day.date},
+                                 {"D_F5", "0800"},
+                                 {"D_F6", day.date},
+                                 {"D_F7", "0959"},
+                                 {"D_F8", "004000"},
+                                 {"D_F24", "11112222"}});
+        database.insert("D_D3", {{"D_F1", key}, {"D_F5", QString(960, '0') + QString("55").repeated(moving) + "FF"}});
+        if (!summary.empty()) {
+            summary.insert(summary.begin(), {"D_F1", key});
+            database.update("D_D1", summary);
+        }
+    }
+
+    /// Kim drives both cars; both drivers drive car 0001 on the 2nd.
+    void add_three_days()
+    {
+        add_day("00010011090302", 75, {{"D_F5", "0000"}, {"D_F7", "2359"}, {"D_F8", "124"}, {"D_F10", "1"}});
+        add_day("00010012090302", 20, {{"D_F11", "03"}, {"D_F6", "090303"}, {"D_F7", "0059"}});
+        add_day("00020011090301", 14, {{"D_F8", "75"}});
+    }
+
+    /// Opens the window on 1 to 9 March 2009.
+    void open_for(StatisticsKind kind)
+    {
+        show_area();
+        window = &show_selection_window<frmReport_Reference>(app, kind);
+        type(*window, "TDBDate1_0", "03012009");
+        type(*window, "TDBDate1_1", "03092009");
+    }
+
+    /// Previews with that row of the grid picked.
+    void preview(std::optional<int> pair = {})
+    {
+        if (pair)
+            click_cell(grid(), *pair, 0);
+        click(*window, "Command1_2");
+    }
+
+    /// The text of the preview in front, which is then closed.
+    QString previewed_page()
+    {
+        auto& shown = dynamic_cast<ReportWindow&>(*app.windows().active());
+        save_pdf(shown.report(), scratch.filePath("report.pdf"));
+        shown.close();
+        return read_pdf(scratch.filePath("report.pdf")).at(0).text;
+    }
+
+    void expect_on_page(std::initializer_list<const char*> texts)
+    {
+        const QString page = previewed_page();
+        for (const char* text : texts)
+            EXPECT_THAT(page.toStdString(), testing::HasSubstr(text));
+    }
+
+    XlsxSheet workbook(std::optional<int> pair = {})
+    {
+        choose(*window, "Combo1", "Excel");
+        preview(pair);
+        return XlsxSheet(std::exchange(dialogs.opened_documents, {}).value(0));
+    }
+
+    TextGrid& grid() { return control<TextGrid>(*window, "TDBGrid1"); }
+    QStringList printed(const QString& columns) { return database.column("SELECT " + columns + " FROM D_D5"); }
+
+    frmReport_Reference* window = nullptr;
+};
+
+QString line(const XlsxSheet& sheet, int row)
+{
+    return sheet.row(row).join('|');
+}
+
+TEST_F(StatisticsWindow, SetsItselfUpForEachReport)
+{
+    const struct {
+        StatisticsKind kind;
+        int tab;
+        const char* open;
+    } cases[] = {{ST_DRIVER_DAY, 0, "tdbtxt2 Combo1"},      {ST_DRIVER_TOTAL, 0, "Combo1 Frame2"},
+                 {ST_CAR_DAY, 1, "tdbtxt1 Combo1"},         {ST_CAR_TOTAL, 1, "Combo1"},
+                 {ST_CAR_SPEED_RATE, 1, "tdbtxt1 tdbtxt2"}, {ST_DAY_MARKS, 0, "tdbtxt1 tdbtxt2"}};
+    for (const auto& c : cases) {
+        open_for(c.kind);
+        QStringList open = {"tdbtxt1", "tdbtxt2", "Combo1", "Frame2"};
+        open.removeIf([&](const QString& name) {
+            return !control(*window, name).isEnabled() || !control(*window, name).isVisible();
+        });
+        EXPECT_EQ(open.join(' '), c.open);
+        EXPECT_EQ(control<QTabWidget>(*window, "SSTab1").currentIndex(), c.tab);
+        EXPECT_EQ(window->windowTitle(), statistics_caption(c.kind));
+    }
+
+    click(*window, "Opt_Report_Type_1");
+    click(*window, "Option5");
+    choose(*window, "Combo1", "Excel");
+    EXPECT_FALSE(control(*window, "Frame2").isVisible());
+    choose(*window, "Combo1", "Crystal Report");
+    EXPECT_TRUE(control(*window, "Frame2").isVisible());
+    open_for(ST_DRIVER_TOTAL);
+    EXPECT_FALSE(control<QRadioButton>(*window, "Option5").isChecked());
+}
+
+TEST_F(StatisticsWindow, KeysReachTheReportsOfTheOtherTab)
+{
+    open_for(ST_DRIVER_DAY);
+    control(*window, "Opt_Report_Type_0").setFocus();
+    window->findChild<QTabBar*>()->setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Down})
+        QTest::keyClick(window->focusWidget(), key);
+    EXPECT_EQ(app.Report_Kind, ST_CAR_TOTAL);
+}
+
+TEST_F(StatisticsWindow, TakesTheDaysOfTheRouteAndParity)
+{
+    for (const char* key : {"00020011090301", "00010011090309", "00010012090302", "00010011090228", "00010011090310",
+                            "00030011090303", "00010099090303", "00010011090304", "00010011090305"})
+        add_day(key);
+    database.execute("DELETE FROM D_D1 WHERE D_F1 = '00010011090304'");
+    database.execute("DELETE FROM D_D3 WHERE D_F1 = '00010011090305'");
+
+    const struct {
+        StatisticsKind kind;
+        const char *route, *parity, *rows;
+    } cases[] = {
+        {ST_CAR_TOTAL, "ALL", "ALL", "1/11 09030908:00, 1/12 09030208:00, 2/11 09030108:00"},
+        {ST_DRIVER_TOTAL, "7", "홀수일", "1/11 09030908:00"},
+        {ST_DRIVER_TOTAL, "ALL", "짝수일", "1/12 09030208:00"},
+        {ST_DRIVER_DAY, "ALL", "ALL", "1/11 03/09 08:00, 2/11 03/01 08:00"},
+        {ST_CAR_DAY, "ALL", "ALL", "1/11 03/09 08:00"},
+        {ST_CAR_SPEED_RATE, "ALL", "짝수일", "1/11 2009-03-09"},
+    };
+    for (const auto& c : cases) {
+        open_for(c.kind);
+        choose(*window, "Combo2", c.route);
+        choose(*window, "Combo3", c.parity);
+        preview(0);
+        app.windows().close("ReportWindow");
+        EXPECT_EQ(printed("(D_F1 + 0) || '/' || (D_F2 + 0) || ' ' || D_F3").join(", "), c.rows);
+    }
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(StatisticsWindow, JudgesEachDayByItsOwnCar)
+{
+    add_day("00010011090301");
+    add_day("00020011090302", 20, {{"D_F10", "2"}, {"D_F11", "1"}, {"D_F12", "4"}});
+    for (const int pair : {0, 1}) {
+        open_for(ST_CAR_TOTAL);
+        app.Report_Kind = ST_CAR_SPEED_RATE; // as the analysis window may
+        preview(pair);
+        app.windows().close("ReportWindow");
+        EXPECT_THAT(printed("D_F0 || ' ' || D_F10 || ' ' || D_F15 || ' ' || D_F16 || ' ' || D_F18"),
+                    ElementsAre("1440 0 1000 11112222 9", "1440 20 957 00000000 9"));
+    }
+}
+
+TEST_F(StatisticsWindow, ChecksComeBeforeAnyOutput)
+{
+    add_day("00010011090301");
+    const struct {
+        StatisticsKind kind;
+        const char *car, *end;
+        TextId message;
+    } cases[] = {{ST_DRIVER_DAY, nullptr, "03092009", Text::ChooseDriver},
+                 {ST_CAR_DAY, "", "03092009", Text::ChooseCar},
+                 {ST_CAR_DAY, "0001", "03092009", Text::ChooseCarAndDriver},
+                 {ST_CAR_SPEED_RATE, "", "03092009", Text::ChooseCarAndDriver},
+                 {ST_CAR_TOTAL, nullptr, "02282009", Text::StartAfterEnd}};
+    for (const auto& c : cases) {
+        open_for(c.kind);
+        type(*window, "TDBDate1_1", c.end);
+        if (c.car)
+            type(*window, "tdbtxt1", c.car);
+        preview();
+        EXPECT_THAT(messages(), ElementsAre(c.message.str()));
+        EXPECT_EQ(app.windows().active(), window);
+    }
+}
+
+TEST_F(StatisticsWindow, NeverShowsAnEarlierOrAHalfBuiltReport)
+{
+    add_day("00010011090301");
+    open_for(ST_DRIVER_TOTAL);
+    preview();
+    previewed_page();
+
+    type(*window, "TDBDate1_0", "03022009");
+    preview();
+    EXPECT_THAT(messages(), ElementsAre(Text::NoRelevantData.str()));
+    EXPECT_THAT(printed("D_F3"), IsEmpty());
+
+    open_for(ST_DRIVER_TOTAL);
+    break_writes_to("D_D5");
+    preview();
+    EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str()));
+    EXPECT_EQ(app.windows().active(), window);
+}
+
+TEST_F(StatisticsWindow, DriverDaysOnPageAndSheet)
+{
+    add_three_days();
+    open_for(ST_DRIVER_DAY);
+    type(*window, "tdbtxt2", "0011");
+    preview();
+    expect_on_page({"O'Hare Lines", "2009-03-01 ~ 2009-03-09", "Kim",
+                    "03/02 0001 00:00 23:59 1:15 22:45 24:00 12.4 3.45 0 1 0 0 0 903",
+                    "1:29 24:31 26:00 19.9 5.95 14 1 0 0 0 1,156", "0:44 12:16 13:00 9.95 2.98 7 0.5 0 0 0 578"});
+
+    const XlsxSheet sheet = workbook(0);
+    EXPECT_EQ(line(sheet, 2), "Start Day||2009-03-01|End Day||2009-03-09");
+    EXPECT_EQ(line(sheet, 3), "Driver Code||0011|Driver name||Kim");
+    EXPECT_EQ(line(sheet, 4), "Operating date|Car Code|Operating time (hours:minutes)||Operation Details||||"
+                              "Fuel expense|Bad operation|||||Average Marks");
+    EXPECT_EQ(line(sheet, 6), "03/02|0001|00:00|23:59|1:15|22:45|24:00|12.4|3.45|0|1|0|0|0|903");
+    EXPECT_EQ(line(sheet, 8), "합 계||||1:29|24:31|26:00|19.9|5.95|14|1|0|0|0|1156");
+    EXPECT_EQ(line(sheet, 9), "일 평균||||0:44|12:16|13:00|9.95|2.975|7|0.5|0|0|0|578");
+    EXPECT_THAT(sheet.row_types(6).mid(1, 7),
+                ElementsAre("text", "time", "time", "duration", "duration", "duration", "number"));
+}
+
+TEST_F(StatisticsWindow, CarDaysOnPageAndSheet)
+{
+    add_three_days();
+    open_for(ST_CAR_DAY);
+    preview(1);
+    expect_on_page({"B-1", "Lee", "1 03/02 0012 08:00 00:59 0:20 16:40 17:00 400.0 3.45 0 0 3 0 0 985"});
+
+    const XlsxSheet sheet = workbook(1);
+    EXPECT_EQ(line(sheet, 3), "Car Code|0001||Mgt No.|B-1");
+    EXPECT_EQ(line(sheet, 6), "1|03/02|0012|08:00|00:59|0:20|16:40|17:00|400|3.45|0|0|3|0|0|985");
+    EXPECT_EQ(line(sheet, 7), "합계|||||0:20|16:40|17:00|400|3.45|0|0|3|0|0|985");
+    EXPECT_EQ(sheet.last_row(), 8);
+}
+
+TEST_F(StatisticsWindow, DriverTotalsOnPageAndSheet)
+{
+    add_three_days();
+    open_for(ST_DRIVER_TOTAL);
+    preview();
+    expect_on_page({"0011 Kim 2 2009-03-02 23:59 Total 1:29 24:31 26:00 19.9 5.95 14 1 0 0 0 578",
+                    "Averge 0:44 12:16 13:00 9.95 2.98 7 0.5 0 0 0"});
+
+    click(*window, "Option2"); // which orders only the preview
+    const XlsxSheet sheet = workbook();
+    EXPECT_EQ(line(sheet, 2), "Start Day|2009-03-01|End Day|2009-03-09");
+    EXPECT_EQ(line(sheet, 6), "0011|Kim|2|2009-03-02 23:59|Total|1:29|24:31|26:00|19.9|5.95|14|1|0|0|0|578");
+    EXPECT_EQ(line(sheet, 7), "||||Averge|0:44|12:16|13:00|9.95|2.975|7|0.5|0|0|0");
+    EXPECT_EQ(line(sheet, 8), "0012|Lee|1|2009-03-03 00:59|Total|0:20|16:40|17:00|400|3.45|0|0|3|0|0|985");
+}
+
+TEST_F(StatisticsWindow, OrdersTheDriversWorstFirst)
+{
+    database.execute("INSERT INTO S_D2 (D_F1) VALUES ('0013'), ('0014'), ('0015')");
+    add_day("00010011090301");
+    add_day("00020012090301");
+    add_day("00010013090301", 20, {{"D_F11", "9"}, {"D_F10", "9"}});
+    add_day("00010014090301", 20, {{"D_F10", "10"}});
+    add_day("00010015090301", 20, {{"D_F12", "1"}});
+    const std::pair<const char*, const char*> cases[] = {{"Option1", "21345"}, {"Option2", "31245"},
+                                                         {"Option3", "43125"}, {"Option4_0", "12345"},
+                                                         {"Option5", "51234"}, {"Option4_1", "12345"}};
+    open_for(ST_DRIVER_TOTAL);
+    for (const auto& [option, expected] : cases) {
+        click(*window, option);
+        preview();
+        const ReportTable& table = dynamic_cast<ReportWindow&>(*app.windows().active()).report().table();
+        QString order;
+        for (int index = 0; index < table.line_count(); ++index)
+            order += table.line(index).cells.front().right(1);
+        EXPECT_EQ(order, expected) << option;
+        app.windows().close("ReportWindow");
+    }
+}
+
+TEST_F(StatisticsWindow, CarTotalsCountIdleDatesOnPageAndSheet)
+{
+    add_three_days();
+    open_for(ST_CAR_TOTAL);
+    preview();
+    expect_on_page({"1 0001 2 8 2009-03-03 00:59 Total 1:35 39:25 41:00 412.4 3.45 0 1 3 0 0",
+                    "Averge 0:48 19:42 20:30 206.2 0 0.5 1.5 0 0"});
+
+    const XlsxSheet sheet = workbook();
+    EXPECT_EQ(line(sheet, 2), "Start Day|2009-03-01||End Day|2009-03-09");
+    EXPECT_EQ(line(sheet, 5), "1|0001|2|8|2009-03-03 00:59|Total|1:35|39:25|41:00|412.4|3.45|0|1|3|0|0");
+    EXPECT_EQ(line(sheet, 6), "|||||Averge|0:48|19:42|20:30|206.2||0|0.5|1.5|0|0");
+    EXPECT_EQ(line(sheet, 7), "2|0002|1|8|2009-03-01 09:59|Total|0:14|1:46|2:00|7.5|2.5|14|0|0|0|0");
+}
+
+TEST_F(StatisticsWindow, SpeedBandsAreAlwaysPreviewed)
+{
+    add_day("00020011090301");
+    add_day("00020011090302");
+    database.update("D_D3", {{"D_F1", "00020011090302"}, {"D_F4", "012345000500"}});
+    open_for(ST_CAR_DAY);
+    choose(*window, "Combo1", "Excel");
+    click(*window, "Opt_Report_Type_8");
+    preview(0);
+    EXPECT_THAT(printed("D_F3 || ' ' || D_F4 || ' ' || D_F5 || ' ' || D_F17"),
+                ElementsAre("2009-03-01 0 0 00000000", "2009-03-02 12.345 0.5 00000000"));
+    expect_on_page({"Viecle operating rate for each speed", "Total 12.3 0.5"});
+}
+
+} // namespace
+} // namespace fenro
