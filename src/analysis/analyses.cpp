@@ -47,7 +47,8 @@ void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const Report
     for (const QString& key : summarised_days(database, scope)) {
         const DayRecord day = load_day(database, DayKey::from_text(key), config);
         if (!(day.*analysis.samples).trimmed().isEmpty())
-            add_print_rows(database, rows_of(day));
+            for (const PrintRow& row : rows_of(day))
+                add_print_row(database, row);
     }
 }
 

@@ -29,7 +29,7 @@ struct PrintRow {
 using PrintRows = std::vector<PrintRow>;
 
 void Tmp_DB_Clear(Database& database);
-void add_print_rows(Database& database, const PrintRows& rows);
+void add_print_row(Database& database, const PrintRow& row);
 /// In the order in which they were added.
 PrintRows read_print_table(Database& database);
 

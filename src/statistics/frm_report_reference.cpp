@@ -8,6 +8,7 @@
 #include "statistics/statistics_sheets.h"
 #include "texts/standard.h"
 #include "texts/statistics.h"
+#include "views/frm_report_day_avg.h"
 
 #include <algorithm>
 
@@ -177,7 +178,7 @@ ReportNeeds frmReport_Reference::needs() const
 void frmReport_Reference::make_report(const ReportScope& scope)
 {
     if (kind() == ST_DAY_MARKS) {
-        show_marks(scope);
+        open_daily_marks_graph(app_);
         return;
     }
     const StatisticsRequest request{kind(), scope, route_->currentText(), DayParity(parity_->currentIndex())};
@@ -185,8 +186,6 @@ void frmReport_Reference::make_report(const ReportScope& scope)
                        [&](const PrintRows& rows) { show_rows(scope, rows); },
                        is_total(kind()) && grid_->row_count() == 0 ? Text::NoRelevantData : Text::NoData);
 }
-
-void frmReport_Reference::show_marks(const ReportScope&) {}
 
 void frmReport_Reference::show_rows(const ReportScope& scope, const PrintRows& rows)
 {

@@ -30,7 +30,6 @@ private:
     void enable_input(QWidget* box, bool enabled);
 
     StatisticsKind kind() const { return static_cast<StatisticsKind>(marked_kind()); }
-    void show_marks(const ReportScope& scope);
     void show_rows(const ReportScope& scope, const PrintRows& rows);
     StatisticsTable driver_totals(const PrintRows& rows) const;
     void show_table(const ReportScope& scope, StatisticsTable table, SheetMaker make_sheet);

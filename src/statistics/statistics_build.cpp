@@ -76,11 +76,8 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
             day.SysSerialNumber = day.SysMachineNum = no_serial_number;
         rows_by_key[key] = bands ? CAL_SPEED_DIST(day).front() : CAL_RECORD_DATA(day, car->second, request, config);
     }
-
-    PrintRows rows;
-    for (auto& [key, row] : rows_by_key)
-        rows.push_back(std::move(row));
-    add_print_rows(database, rows);
+    for (const auto& [key, row] : rows_by_key)
+        add_print_row(database, row);
 }
 
 } // namespace fenro

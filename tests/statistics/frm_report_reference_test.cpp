@@ -5,6 +5,7 @@
 #include "support/pdf.h"
 #include "support/program_test.h"
 #include "support/xlsx.h"
+#include "views/frm_report_day_avg.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -321,6 +322,21 @@ TEST_F(StatisticsWindow, CarTotalsCountIdleDatesOnPageAndSheet)
     EXPECT_EQ(line(sheet, 5), "1|0001|2|8|2009-03-03 00:59|Total|1:35|39:25|41:00|412.4|3.45|0|1|3|0|0");
     EXPECT_EQ(line(sheet, 6), "|||||Averge|0:48|19:42|20:30|206.2||0|0.5|1.5|0|0");
     EXPECT_EQ(line(sheet, 7), "2|0002|1|8|2009-03-01 09:59|Total|0:14|1:46|2:00|7.5|2.5|14|0|0|0|0");
+}
+
+TEST_F(StatisticsWindow, OpensTheMarksOfADriverWithoutACar)
+{
+    add_three_days();
+    open_for(ST_DAY_MARKS);
+    type(*window, "tdbtxt2", "0099");
+    preview();
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+
+    type(*window, "tdbtxt2", "0011");
+    preview();
+    const auto& marks = dynamic_cast<frmReport_DayAVG&>(*app.windows().active());
+    EXPECT_EQ(marks.trend().Date_Count, 2);
+    EXPECT_EQ(marks.trend().Total_AVG, 578);
 }
 
 TEST_F(StatisticsWindow, SpeedBandsAreAlwaysPreviewed)
