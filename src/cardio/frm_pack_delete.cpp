@@ -1,36 +1,21 @@
 #include "cardio/frm_pack_delete.h"
 
 #include "cardio/day_removal.h"
-#include "common/digit_texts.h"
-#include "platform/widgets/date_boxes.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
 #include "platform/widgets/progress.h"
-#include "texts/cardio.h"
 #include "texts/standard.h"
 
 namespace fenro {
-namespace {
-
-/// Keys leave the century out, so a date of 1924 would select the days of 2024.
-bool holds_key_date(const DateBox& box)
-{
-    return box.date() == Text_To_Date(box.ymd6());
-}
-
-} // namespace
 
 frmPack_delete::frmPack_delete(Program& app)
-    : ChildWindow(app, "frmPack_delete", Text::DatabaseDelete), car_(new TextBox("TDBText1")),
-      first_day_(new DateBox("TDBDate1_0")), last_day_(new DateBox("TDBDate1_1"))
+    : ChildWindow(app, "frmPack_delete", Text::DatabaseDelete), car_(new TextBox("TDBText1"))
 {
     auto* remove = new PictureButton("Cmd_delete", Icon::Delete, Text::Delete);
     auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
-    for (DateBox* box : {first_day_, last_day_})
-        box->set_format("MM/dd/yyyy");
 
     setLayout(column({
-        form({{Text::CarCode, car_}, {Text::RangeStartDate, first_day_}, {Text::RangeEndDate, last_day_}}),
+        period_.form_with(car_),
         stretch,
         row({stretch, remove, exit}),
     }));
@@ -41,19 +26,9 @@ frmPack_delete::frmPack_delete(Program& app)
     on_click(exit, &frmPack_delete::Command1_Click);
 }
 
-void frmPack_delete::Form_Load()
-{
-    for (DateBox* box : {first_day_, last_day_})
-        box->set_date(QDate::currentDate());
-}
-
 void frmPack_delete::Cmd_delete_Click()
 {
-    if (!holds_key_date(*first_day_) || !holds_key_date(*last_day_))
-        app_.dialogs().warn(Text::EnterBothDates);
-    else if (first_day_->date() > last_day_->date())
-        app_.dialogs().say(Text::ReadEndTooLate);
-    else
+    if (period_.check(app_.dialogs()))
         DB_Delete();
 }
 
@@ -68,7 +43,8 @@ void frmPack_delete::DB_Delete()
         return;
     {
         Busy busy;
-        delete_period(app_.database(), first_day_->ymd6(), last_day_->ymd6(), car_->text(), [&](int) { busy.pump(); });
+        delete_period(app_.database(), period_.first->ymd6(), period_.last->ymd6(), car_->text(),
+                      [&](int) { busy.pump(); });
     }
     app_.dialogs().say(Text::Deleted);
 }

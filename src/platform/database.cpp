@@ -15,6 +15,7 @@ namespace fenro {
 namespace {
 
 constexpr int busy_timeout_ms = 3000;
+constexpr int steps_per_report = 500;
 constexpr int most_kept_statements = 256;
 
 /// Runs `work`, turning the library's exception into the program's.
@@ -91,6 +92,7 @@ struct Database::Connection {
 
     bool in_transaction() const { return sqlite3_get_autocommit(sqlite.getHandle()) == 0; }
 
+    std::function<void()> progress_listener;
     SQLite::Database sqlite;
     QHash<QString, std::shared_ptr<Recordset::Statement>> statements;
     int open_transactions = 0;
@@ -169,8 +171,17 @@ QStringList Recordset::texts() const
 SqlFields Recordset::fields() const
 {
     SqlFields row;
+    for (int i = 0; SqlValue & value : values())
+        row.push_back({statement_->getColumnName(i++), std::move(value)});
+    return row;
+}
+
+SqlValues Recordset::values() const
+{
+    SqlValues row;
+    row.reserve(statement_->getColumnCount());
     for (int i = 0; i < statement_->getColumnCount(); ++i)
-        row.push_back({statement_->getColumnName(i), is_null(i) ? SqlValue(std::nullopt) : SqlValue(bytes(i))});
+        row.push_back(is_null(i) ? SqlValue(std::nullopt) : SqlValue(bytes(i)));
     return row;
 }
 
@@ -193,6 +204,7 @@ Database::Database(const QString& path, Access access) : path_(path)
          {SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_TRUSTED_SCHEMA})
         sqlite3_db_config(handle, feature, 0, nullptr);
     sqlite3_drop_modules(handle, nullptr);
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, 1'000'000);
     execute_script("PRAGMA cell_size_check = ON");
 }
 
@@ -271,6 +283,17 @@ bool Database::update(const QString& table, const SqlFields& fields)
     return execute("UPDATE " + quoted(table) + " SET " + assignments(fields) + " WHERE " +
                        quoted(fields.front().column) + "=?1",
                    values_of(fields)) > 0;
+}
+
+void Database::on_progress(std::function<void()> listener)
+{
+    connection_->progress_listener = std::move(listener);
+    const auto report = [](void* connection) {
+        static_cast<Connection*>(connection)->progress_listener();
+        return 0;
+    };
+    sqlite3_progress_handler(connection_->sqlite.getHandle(), connection_->progress_listener ? steps_per_report : 0,
+                             report, connection_.get());
 }
 
 bool Database::is_sound()

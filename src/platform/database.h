@@ -87,6 +87,8 @@ public:
     QStringList texts() const;
     /// Every column of the current row, ready to be stored elsewhere; NULL stays NULL.
     SqlFields fields() const;
+    /// The same without the names.
+    SqlValues values() const;
 
 private:
     int position_of(const ResultColumn& column) const;
@@ -100,7 +102,7 @@ public:
     enum class Access {
         /// Reading and writing; a missing file is created.
         ReadWrite,
-        /// A file from outside: read only, and neither its views nor its triggers run.
+        /// A file from outside: read only, neither its views nor its triggers run, and no row exceeds a megabyte.
         Untrusted,
     };
 
@@ -128,6 +130,9 @@ public:
     void save(const QString& table, const SqlFields& fields);
     /// Overwrites fields of the row whose key is the first field; false when there is no such row.
     bool update(const QString& table, const SqlFields& fields);
+
+    /// Has `listener` called often while a statement runs. It must neither throw nor use this connection.
+    void on_progress(std::function<void()> listener);
 
     /// Whether the file passes SQLite's integrity check, which reads all of it.
     bool is_sound();

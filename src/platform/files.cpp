@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -99,6 +100,15 @@ QString unused_path(const QString& path)
     for (int number = 2; QFileInfo::exists(candidate); ++number)
         candidate = stem + QString(" (%1)").arg(number) + ending;
     return candidate;
+}
+
+QString move_into(const QString& folder, const QString& name, const QString& file)
+{
+    QString plain = name.section(QRegularExpression(R"([/\\])"), -1);
+    plain.replace(QRegularExpression(R"(^\.|^$|[\x00-\x1f])"), "_");
+    const QString path = unused_path(folder + '/' + plain);
+    replace_file(file, path);
+    return path;
 }
 
 } // namespace fenro

@@ -30,4 +30,8 @@ QString find_file(const QString& folder, const QString& name);
 /// `path` when it is free, else the first free one of "name (2).ending", "name (3).ending", ...
 QString unused_path(const QString& path);
 
+/// Moves `file` into `folder`, on the same file system, and gives its new path. `name` may come from outside: whatever
+/// it says, the file lands directly in that folder, is not hidden, and overwrites nothing.
+QString move_into(const QString& folder, const QString& name, const QString& file);
+
 } // namespace fenro

@@ -1,15 +1,18 @@
 #include "shell/mdiform_main.h"
 
 #include "common/child_windows.h"
+#include "exchange/importing.h"
 #include "platform/widgets/layout.h"
 #include "shell/frm_help.h"
 #include "shell/navigation_tree.h"
 #include "texts/standard.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -78,6 +81,20 @@ MDIForm_Main::~MDIForm_Main()
 {
     app_.status_changed = nullptr;
     app_.windows().area()->setParent(nullptr); // it is the program's
+}
+
+bool MDIForm_Main::event(QEvent* event)
+{
+    // Coming back from one of the program's own dialogs is no activation.
+    if (event->type() == QEvent::WindowBlocked)
+        behind_own_dialog_ = true;
+    if (event->type() == QEvent::WindowActivate && !QApplication::activeModalWidget() &&
+        !std::exchange(behind_own_dialog_, false))
+        QTimer::singleShot(0, this, [this] {
+            if (!QApplication::activeModalWidget())
+                MDIForm_Activate(app_);
+        });
+    return QMainWindow::event(event);
 }
 
 std::function<void()> MDIForm_Main::action_of(const std::function<void(Program&)>& open)

@@ -16,6 +16,8 @@ public:
     ~MDIForm_Main() override;
 
 private:
+    bool event(QEvent* event) override;
+
     QWidget* make_tree(const std::vector<NavigationGroup>& groups);
     void make_tool_bar(const std::vector<NavigationGroup>& groups);
     void make_status_bar();
@@ -26,6 +28,7 @@ private:
 
     Program& app_;
     std::vector<QLabel*> panels_;
+    bool behind_own_dialog_ = false;
 };
 
 } // namespace fenro

@@ -2,12 +2,17 @@
 
 #include "analysis/frm_report_main.h"
 #include "cardio/frm_pack_delete.h"
+#include "cardio/frm_pack_export.h"
 #include "cardio/frm_pack_read1.h"
 #include "cardio/frm_pack_read2.h"
 #include "common/child_windows.h"
 #include "evaluation/frm_car_condition.h"
 #include "evaluation/frm_overspeed.h"
 #include "evaluation/frm_register_average.h"
+#include "exchange/frm_db_main.h"
+#include "exchange/frm_input.h"
+#include "exchange/frm_output.h"
+#include "exchange/transfer.h"
 #include "fuel/frm_fuel.h"
 #include "fuel/frm_fuelexcell2.h"
 #include "maintenance/frm_day_equipment_search.h"
@@ -28,6 +33,7 @@
 #include "shell/frm_config.h"
 #include "shell/frm_help.h"
 #include "statistics/frm_report_reference.h"
+#include "texts/exchange.h"
 #include "texts/pack.h"
 #include "texts/shell.h"
 #include "texts/standard.h"
@@ -140,7 +146,11 @@ Entries status_entries()
 
 Entries database_entries()
 {
+    using enum frmDB_Main::Type;
     return {
+        {Text::OptimizeDatabase, Icon::Compact, [](Program& app) { frmDB_Main::open(app, Compaction); }},
+        {Text::DatabaseExport, Icon::Export, show<frmPack_export>},
+        {Text::DatabaseImport, Icon::Import, [](Program& app) { frmDB_Main::open(app, Import); }},
         {Text::DatabaseDelete, Icon::Delete, show<frmPack_delete>},
     };
 }
@@ -149,6 +159,10 @@ Entries tool_entries()
 {
     return {
         {Text::Configuration, Icon::Settings, show<frmConfig>},
+        {Text::DataTransmission, Icon::Upload, show<frm_output>},
+        {Text::SendMonthlyFiles, Icon::Calendar, [](Program& app) { LogOnOff_Check(app, 10); }},
+        {Text::DataReception, Icon::Folder, show<frm_input>},
+        {Text::ReceiveFromServer, Icon::Download, SSCommand12_Click, SSCommand12, "무인팩  수신"},
         {"DB 유효성 검사", Icon::Check, show<frmPack_Read2>},
         {Text::Help, Icon::Help, show<frmHelp>},
     };
@@ -181,6 +195,8 @@ void LogOnOff_Check(Program& app, int m_Index)
         Pack_Select(app, commands.at(m_Index));
     else if (m_Index == 9)
         show<frmPack_Read>(app);
+    else if (m_Index == 10)
+        Send_Data(app);
 }
 
 void offer_windows(ChildWindows& windows)

@@ -1,8 +1,12 @@
 #include "shell/start_up.h"
 
 #include "common/numbers.h"
+#include "exchange/compaction.h"
 #include "platform/failure.h"
 #include "platform/folder_lock.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/progress.h"
+#include "texts/exchange.h"
 #include "texts/shell.h"
 #include "tripdb/schema.h"
 
@@ -39,9 +43,24 @@ QString checked_company_code(const ProgramFolder& folder)
     return code;
 }
 
+/// False when the waiting copy was dropped.
+bool swap_under_notice(const ProgramFolder& folder)
+{
+    const std::unique_ptr<QLabel> notice(
+        label("compaction_notice", "DB 최적화 완료 중입니다. 잠시만 기다려 주십시요!"));
+    notice->setWindowFlags(Qt::SplashScreen);
+    notice->setMargin(30);
+    notice->show();
+    Busy busy;
+    busy.pump();
+    return swap_in_waiting_copy(folder, busy.pumper());
+}
+
 std::unique_ptr<Program> open_program(const ProgramFolder& folder, Dialogs& dialogs)
 {
     try {
+        if (QFile::exists(waiting_copy(folder)) && !swap_under_notice(folder))
+            dialogs.inform(Text::CompactedCopyDropped);
         return std::make_unique<Program>(folder, open_trip_database(folder.database_file()), dialogs);
     } catch (const Failure& failure) {
         throw Failure(Text::DatabaseUnusable.arg(folder.database_file(), failure.what()));

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include <functional>
 #include <memory>
 
 namespace fenro {
@@ -36,6 +37,12 @@ public:
     void step(qint64 done, qint64 total);
     /// The same for work of unknown length. Timers do fire meanwhile: their handlers can ask `active`.
     void pump();
+
+    /// `pump` as the callback that long work takes.
+    std::function<void()> pumper()
+    {
+        return [this] { pump(); };
+    }
 
     /// Whether any long work is running.
     static bool active();

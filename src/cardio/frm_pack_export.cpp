@@ -1,0 +1,54 @@
+#include "cardio/frm_pack_export.h"
+
+#include "platform/widgets/layout.h"
+#include "platform/widgets/picture_button.h"
+#include "platform/widgets/progress.h"
+#include "texts/standard.h"
+
+namespace fenro {
+
+frmPack_export::frmPack_export(Program& app) : ChildWindow(app, "frmPack_export", Text::DatabaseExport)
+{
+    auto* run = new PictureButton("Cmd_Save", Icon::Export, Text::Export);
+    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    setLayout(column({
+        heading("Label1_2", Text::DatabaseExport),
+        period_.form_with(car_),
+        stretch,
+        row({run, stretch, exit}),
+    }));
+    order_tabs(this);
+    prefer_size(380, 0);
+    on_click(run, &frmPack_export::Cmd_Save_Click);
+    on_click(exit, &frmPack_export::close);
+}
+
+void frmPack_export::Form_Load()
+{
+    car_->set_items(QStringList{"ALL"} + app_.database().column("SELECT D_F1 FROM S_D1 ORDER BY D_F1"));
+}
+
+void frmPack_export::Cmd_Save_Click()
+{
+    const QString car = car_->currentIndex() > 0 ? car_->currentText() : QString();
+    if (period_.check(app_.dialogs()))
+        DB_Export({period_.first->ymd6(), period_.last->ymd6(), car});
+}
+
+void frmPack_export::DB_Export(const PeriodSelection& period)
+{
+    QString period_file;
+    const auto write = [&] {
+        Busy busy;
+        Template_Clear(app_.folder());
+        period_file = write_period_file(app_.database(), app_.folder(), period, busy.pumper());
+    };
+    const auto compress = [&] {
+        Busy busy;
+        compress_period_file(app_.folder(), period_file, busy.pumper());
+    };
+    if (app_.attempt(1089, write, "DB 생성 오류") && app_.attempt(unnumbered_location, compress, "압축실패"))
+        app_.dialogs().say("DB생성 완료");
+}
+
+} // namespace fenro

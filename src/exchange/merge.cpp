@@ -1,0 +1,66 @@
+#include "exchange/merge.h"
+
+#include "platform/failure.h"
+#include "platform/jet_database.h"
+#include "tripdb/schema.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+namespace fenro {
+namespace {
+
+/// Sudden accelerations and per-minute speeds: a file that has none leaves the stored ones.
+bool survives_null(const QString& table, const QString& column)
+{
+    return column == "D_F5" && (table == "D_D2" || table == "D_D3");
+}
+
+QString merging_statement(const QString& table)
+{
+    const QStringList columns = columns_of(table);
+    QStringList assignments;
+    for (const QString& column : columns.mid(1))
+        assignments << QString(survives_null(table, column) ? "%1 = coalesce(excluded.%1, %1)" : "%1 = excluded.%1")
+                           .arg(column);
+    return QString("INSERT INTO %1 (%2) VALUES (?%3) ON CONFLICT (D_F1) DO UPDATE SET %4")
+        .arg(table, columns.join(','), QString(",?").repeated(assignments.size()), assignments.join(','));
+}
+
+void merge_sqlite_file(Database& database, const QString& path, const std::function<void(int)>& working)
+{
+    int tables_done = 0;
+    Database source(path, Database::Access::Untrusted);
+    source.on_progress([&] { working(tables_done); });
+    if (!source.is_sound())
+        throw Failure("the file is damaged, or is no database");
+
+    Transaction transaction(database);
+    for (const QString table : merged_tables) {
+        const QString statement = merging_statement(table);
+        // In the file's own order, so that the later of two rows with one key wins.
+        const QString all_rows = QString("SELECT %1 FROM %2 NOT INDEXED").arg(columns_of(table).join(','), table);
+        for (Recordset rows = source.query(all_rows); rows.next();)
+            database.execute(statement, rows.values());
+        working(++tables_done);
+    }
+    transaction.commit();
+}
+
+} // namespace
+
+void merge_database(Database& database, const QString& path, const std::function<void(int)>& working)
+{
+    if (!is_jet_database(path))
+        return merge_sqlite_file(database, path, working);
+
+    std::map<QString, QStringList> tables;
+    for (const char* table : merged_tables)
+        tables[table] = columns_of(table);
+    const QString converted = database.path() + ".incoming";
+    const auto clear_up = qScopeGuard([&] { QFile::remove(converted); });
+    convert_jet_database(path, tables, converted, [&] { working(0); });
+    merge_sqlite_file(database, converted, working);
+}
+
+} // namespace fenro

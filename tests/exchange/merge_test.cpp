@@ -1,0 +1,136 @@
+#include "exchange/importing.h"
+#include "exchange/merge.h"
+#include "exchange/site.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/isolation.h"
+#include "platform/zip.h"
+#include "texts/standard.h"
+#include "tripdb/schema.h"
+
+#include <csignal>
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+
+struct Merge : SiteTest {
+    /// A file whose tables have no keys, after `script` has run on it.
+    QString file_after(const QString& script)
+    {
+        const QString file = unused_path(scratch.filePath("period.mdb"));
+        Database period(file);
+        period.execute_script("PRAGMA synchronous = OFF");
+        for (const QString table : period_tables)
+            period.execute_script("CREATE TABLE " + table + " (" + columns_of(table).join(',') + ')');
+        period.execute_script(script);
+        return file;
+    }
+};
+
+TEST_F(Merge, WritesOverStoredRowsButKeepsEventsAndSpeedsThatTheFileLacks)
+{
+    database.execute_script("INSERT INTO D_D1 (D_F1, D_F5, D_F28) VALUES ('a', '0600', 'kim'), ('b', '0700', 'lee');"
+                            "INSERT INTO D_D2 (D_F1, D_F2, D_F5) VALUES ('a', 'old', 'kept'), ('b', 'old', 'old');"
+                            "INSERT INTO D_D3 (D_F1, D_F2, D_F5) VALUES ('a', 'old', 'kept')");
+    merge_database(database, file_after("INSERT INTO D_D1 (D_F1, D_F8) VALUES ('a', '2'), ('o''k', 7), ('a', '1');"
+                                        "INSERT INTO D_D2 (D_F1, D_F5) VALUES ('a', NULL), ('b', 'new');"
+                                        "INSERT INTO D_D3 (D_F1, D_F2) VALUES ('a', 'new')"));
+
+    EXPECT_THAT(database.column("SELECT D_F1 || quote(D_F5) || quote(D_F8) || quote(D_F28) FROM D_D1 ORDER BY 1"),
+                ElementsAre("aNULL'1'NULL", "b'0700'NULL'lee'", "o'kNULL'7'NULL"));
+    EXPECT_THAT(database.column("SELECT quote(D_F2) || D_F5 FROM D_D2 UNION ALL SELECT D_F2 || D_F5 FROM D_D3"),
+                ElementsAre("NULLkept", "NULLnew", "newkept"));
+}
+
+TEST_F(Merge, AFileThatIsIncompleteOrTrickyChangesNothing)
+{
+    for (const QString script : {
+             "DROP TABLE D_S1",
+             "INSERT INTO D_S1 (D_F1) VALUES (NULL)",
+             "DROP TABLE D_D8; CREATE VIEW D_D8 AS SELECT 'a' AS D_F1, 'b' AS D_F2",
+             "DROP TABLE D_D8; CREATE TABLE D_D8 (D_F1, D_F2 AS (zeroblob(5000000))); INSERT INTO D_D8 VALUES ('a')",
+             "CREATE INDEX lost ON D_D1 (D_F1); PRAGMA writable_schema = ON; DELETE FROM sqlite_schema WHERE name = "
+             "'lost'",
+         }) {
+        const QString file = file_after("INSERT INTO D_D1 (D_F1) VALUES ('a');" + script);
+        EXPECT_THROW(merge_database(database, file), Failure) << script;
+        EXPECT_THAT(period_rows(), testing::IsEmpty()) << script;
+    }
+}
+
+TEST_F(Merge, ThatIsKilledLeavesNoneOfTheFileAndIsTakenUpAgain)
+{
+    Site other;
+    other.add_sample_fleet();
+    write_file(path("exp/a.zip"), read_file(other.export_days(1, 10)));
+    const QString file = extract_zip(path("exp/a.zip"), path("exp")).front();
+    const qint64 size_before = QFileInfo(database.path()).size();
+
+    const auto killed_merge = [&] {
+        Database own(database.path());
+        own.execute_script("PRAGMA cache_size = 5"); // so that the unfinished work reaches the file
+        merge_database(own, file, [](int tables_done) { tables_done == 5 && std::raise(SIGKILL); });
+        return QByteArray();
+    };
+    EXPECT_THROW(run_isolated(killed_merge, {.file_size = 1 << 30}), Failure);
+    ASSERT_GT(QFileInfo(database.path()).size(), size_before);
+    EXPECT_TRUE(database.is_sound());
+    EXPECT_THAT(period_rows(), testing::IsEmpty());
+
+    MDIForm_Activate(app);
+    EXPECT_TRUE(period_rows() == other.period_rows());
+    EXPECT_THAT(files_in("exp"), ElementsAre("exp.mdb"));
+}
+
+struct JetMerge : SiteTest {
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("FENRO_SAMPLES"))
+            GTEST_SKIP() << "FENRO_SAMPLES is not set";
+        file = extract_zip(qEnvironmentVariable("FENRO_SAMPLES") + "/240301240303.zip", scratch.path()).front();
+    }
+
+    QString file;
+};
+
+TEST_F(JetMerge, ReadsTextsNumbersAndMemos)
+{
+    merge_database(database, file);
+
+    EXPECT_THAT(database.rows("SELECT D_F3, D_F22, D_F23, D_F24 IS NULL FROM S_D1 WHERE D_F1 = '0101'"),
+                ElementsAre(ElementsAre("서울12가3456", "7", "90", "1")));
+    EXPECT_THAT(database.column("SELECT D_F2 FROM S_D2 ORDER BY D_F1"), ElementsAre("가나다", "Driver 0202"));
+    EXPECT_THAT(database.rows("SELECT D_F8, D_F15, D_F28 FROM D_D1 WHERE D_F1 = '01010201240301'"),
+                ElementsAre(ElementsAre("004826", "120", "주간")));
+    EXPECT_THAT(database.column("SELECT length(D_F5) FROM D_D3"), ElementsAre("2880", "2880", "2880", "2880", "2880"));
+    EXPECT_THAT(database.column("SELECT length(D_F3) FROM D_S1"), ElementsAre("7200"));
+    EXPECT_THAT(files_in("db"), ElementsAre("fenro.mdb"));
+}
+
+TEST_F(JetMerge, AFileThatLostAPageIsMergedWholeOrNotAtAll)
+{
+    const QByteArray sound = read_file(file);
+    const auto rows_from = [&](const QByteArray& content) {
+        QFile damaged(file);
+        EXPECT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write(content) >= 0 && damaged.flush());
+        const Transaction undone_afterwards(database);
+        trap(unnumbered_location, [&] { merge_database(database, file); });
+        return period_rows();
+    };
+    const QStringList all = rows_from(sound);
+    ASSERT_EQ(all.size(), 30);
+
+    constexpr int page = 4096;
+    for (int start = 0; start < sound.size(); start += page)
+        for (const QByteArray& content :
+             {sound.left(start), QByteArray(sound).replace(start, page, QByteArray(page, 0))}) {
+            const QStringList rows = rows_from(content);
+            EXPECT_TRUE(rows.isEmpty() || rows == all)
+                << "page " << start / page << " of " << content.size() << " bytes";
+        }
+}
+
+} // namespace
+} // namespace fenro

@@ -1,0 +1,126 @@
+#include "common/numbers.h"
+#include "exchange/compaction.h"
+#include "exchange/form_change.h"
+#include "exchange/frm_db_main.h"
+#include "exchange/site.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/isolation.h"
+#include "support/controls.h"
+#include "texts/exchange.h"
+#include "tripdb/schema.h"
+
+#include <csignal>
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+
+struct Compaction : SiteTest {
+    Compaction()
+    {
+        add_sample_fleet();
+        database.execute("DELETE FROM D_D7");
+    }
+
+    QString days_at_next_start() const
+    {
+        return *open_trip_database(database.path())->value("SELECT count(*) FROM D_D1");
+    }
+};
+
+TEST_F(Compaction, MakesASmallerCopyThatTakesTheDatabasesPlace)
+{
+    const qint64 size_before = QFileInfo(database.path()).size();
+    show_area();
+    frmDB_Main::open(app, frmDB_Main::Type::Import);
+    auto& window = frmDB_Main::open(app, frmDB_Main::Type::Compaction);
+    click(window, "Command1_0");
+    screenshot(window, "frmDB_Main");
+    EXPECT_THAT(messages(),
+                ElementsAre("최적화가 완료되었읍니다. 프로그램을 종료하신 후 다시 실행하여 주시기 바랍니다!"));
+
+    EXPECT_TRUE(swap_in_waiting_copy(app.folder()));
+    const qint64 size_after = QFileInfo(database.path()).size();
+    EXPECT_LT(size_after, size_before);
+    EXPECT_EQ(text_of(window, "size_before"), format_number(size_before, "###,##0"));
+    EXPECT_EQ(text_of(window, "size_after"), format_number(size_after, "###,##0"));
+    EXPECT_EQ(days_at_next_start(), "60");
+    EXPECT_THAT(files_in("db"), ElementsAre("fenro.mdb"));
+}
+
+TEST_F(Compaction, DropsACopyThatIsOutdatedOrDamaged)
+{
+    const QString copy = waiting_copy(app.folder());
+    const std::function<void()> mishaps[] = {
+        [&] { database.execute("DELETE FROM D_D1 WHERE D_F2 = '0101'"); },
+        [&] { write_file(copy, read_file(copy).chopped(16384) + QByteArray(16384, 'x')); },
+    };
+    for (const auto& mishap : mishaps) {
+        CompactADODB(app.folder());
+        mishap();
+        EXPECT_FALSE(swap_in_waiting_copy(app.folder()));
+        EXPECT_EQ(days_at_next_start(), "50");
+        EXPECT_THAT(files_in("db"), ElementsAre("fenro.mdb"));
+    }
+}
+
+TEST_F(Compaction, KeepsTheCopyOfADatabaseThatWasDamagedSince)
+{
+    CompactADODB(app.folder());
+    write_file(database.path(), "damaged");
+    EXPECT_THROW(swap_in_waiting_copy(app.folder()), Failure);
+
+    remove_file(database.path());
+    EXPECT_TRUE(swap_in_waiting_copy(app.folder()));
+    EXPECT_EQ(days_at_next_start(), "60");
+}
+
+TEST_F(Compaction, ThatIsKilledLeavesTheDatabaseAndNoWaitingCopy)
+{
+    const QByteArray before = read_file(database.path());
+    const auto killed_compaction = [&] {
+        CompactADODB(app.folder(), [&] { QFile::exists(path("db/Temp.mdb-journal")) && std::raise(SIGKILL); });
+        return QByteArray();
+    };
+    EXPECT_THROW(run_isolated(killed_compaction, {.file_size = 1 << 30}), Failure);
+    ASSERT_TRUE(QFile::exists(path("db/Temp.mdb")));
+    EXPECT_FALSE(QFile::exists(waiting_copy(app.folder())));
+    EXPECT_TRUE(read_file(database.path()) == before);
+
+    CompactADODB(app.folder());
+    EXPECT_TRUE(swap_in_waiting_copy(app.folder()));
+    EXPECT_THAT(files_in("db"), ElementsAre("fenro.mdb"));
+}
+
+using Rekeying = SiteTest;
+
+TEST_F(Rekeying, MovesAllOfADriversDaysOrNone)
+{
+    for (const QString key : {"01010201240301", "01020201240302", "01010202240301", "01020202240301"}) {
+        for (const char* table : day_tables)
+            database.insert(table, {{"D_F1", key}});
+        database.update("D_D1", {{"D_F1", key}, {"D_F2", key.left(4)}, {"D_F3", key.mid(4, 4)}});
+    }
+    auto& window = open<Form_change>();
+    const auto move = [&](const QString& driver, const QString& car) {
+        type(window, "Text1", driver);
+        type(window, "Text2", car);
+        click(window, "Command1");
+        return messages();
+    };
+
+    EXPECT_THAT(move("0201", "102"), ElementsAre(Text::CarCodeNotFourLong));
+    EXPECT_THAT(move("0202", "0103"), ElementsAre(Text::DaysWouldClash.arg("2024-03-01")));
+    EXPECT_THAT(move("0201", "0102"), ElementsAre("완료"));
+    screenshot(window, "Form_change");
+    for (const QString table : day_tables)
+        EXPECT_THAT(database.column("SELECT D_F1 FROM " + table + " ORDER BY 1"),
+                    ElementsAre("01010202240301", "01020201240301", "01020201240302", "01020202240301"))
+            << table;
+    EXPECT_FALSE(database.exists("SELECT 1 FROM D_D1 WHERE D_F2 <> substr(D_F1,1,4)"));
+}
+
+} // namespace
+} // namespace fenro

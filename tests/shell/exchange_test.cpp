@@ -1,0 +1,68 @@
+#include "exchange/compaction.h"
+#include "platform/files.h"
+#include "shell/main_window_test.h"
+#include "shell/start_up.h"
+#include "texts/exchange.h"
+#include "texts/standard.h"
+
+#include <QDialog>
+#include <QTest>
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+    QTest::qWait(10);
+}
+
+using Activation = MainWindowTest;
+
+TEST_F(Activation, ImportsWhatWaitsButNotWhenAnOwnDialogCloses)
+{
+    activate(main_window);
+    write_file(app.folder().path("recieve/a.vkq"), "no day");
+    {
+        QDialog dialog(&main_window);
+        dialog.setModal(true);
+        activate(dialog);
+    }
+    activate(main_window);
+    EXPECT_THAT(messages(), IsEmpty());
+
+    QWidget elsewhere;
+    activate(elsewhere);
+    activate(main_window);
+    EXPECT_THAT(messages(), ElementsAre(Text::NewDataFound, testing::_));
+}
+
+TEST(WaitingCopy, IsSwappedInAtTheStartUnlessTheDatabaseHasChanged)
+{
+    const QTemporaryDir scratch;
+    const ProgramFolder folder(scratch.path());
+    ScriptedDialogs dialogs;
+    const auto pages = [](Program& app) { return app.database().value("PRAGMA page_count")->toInt(); };
+
+    auto app = Main_Start(folder, dialogs);
+    CompactADODB(folder);
+    app->database().execute_script("INSERT INTO D_D7 VALUES (1, zeroblob(500000)); DELETE FROM D_D7");
+    const int pages_before = pages(*app);
+    app.reset();
+    app = Main_Start(folder, dialogs);
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(Text::CompactedCopyDropped));
+
+    CompactADODB(folder);
+    app.reset();
+    app = Main_Start(folder, dialogs);
+    EXPECT_THAT(dialogs.take_messages(), IsEmpty());
+    EXPECT_LT(pages(*app), pages_before);
+}
+
+} // namespace
+} // namespace fenro
