@@ -4,7 +4,8 @@
 #include "common/excel.h"
 #include "platform/widgets/layout.h"
 #include "texts/standard.h"
-#include "tripdb/cls_db.h"
+#include "views/frm_report_drive_day1.h"
+#include "views/frm_report_operation.h"
 
 namespace fenro {
 namespace {
@@ -99,7 +100,7 @@ void frmReport_Main::make_report(const ReportScope& scope)
     if (const EventAnalysis* analysis = find_event_analysis(marked_kind()))
         show_analysis(*analysis, scope);
     else
-        show_day(scope);
+        show_day();
 }
 
 void frmReport_Main::show_analysis(const EventAnalysis& analysis, const ReportScope& scope)
@@ -113,16 +114,12 @@ void frmReport_Main::show_analysis(const EventAnalysis& analysis, const ReportSc
     });
 }
 
-void frmReport_Main::show_day(const ReportScope& scope)
+void frmReport_Main::show_day()
 {
-    Cls_DB& db = Obj_DB(app_);
-    db.load_day({scope.car.code, scope.driver.code, scope.period.first_day()});
-    if (db.day.Sec_Distance_Data.isEmpty())
-        app_.dialogs().inform(Text::NoData);
-    else if (marked_kind() == RT_OPERATION)
-        app_.windows().show("frmReport_Operation");
+    if (marked_kind() == RT_OPERATION)
+        open_operation_graph(app_);
     else
-        app_.windows().show("frmReport_DriveDay1");
+        open_daily_report(app_);
 }
 
 } // namespace fenro

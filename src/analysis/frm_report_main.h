@@ -18,7 +18,7 @@ private:
     QLayout* make_options();
     QLayout* make_inputs();
     void show_analysis(const EventAnalysis& analysis, const ReportScope& scope);
-    void show_day(const ReportScope& scope);
+    void show_day();
 
     QWidget* output_caption_ = nullptr;
 };

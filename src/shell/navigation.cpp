@@ -38,6 +38,7 @@
 #include "texts/shell.h"
 #include "texts/standard.h"
 #include "views/frm_360.h"
+#include "views/frm_daydrive.h"
 
 #include <map>
 
@@ -135,6 +136,7 @@ Entries statistics_entries()
 Entries status_entries()
 {
     return {
+        {Text::DailyOperationStatus, Icon::DailyStatus, show<Frm_daydrive>, SSCommand6},
         {"정지전 3600초", Icon::StopGraph, show<Frm_360>, SSCommand1},
         {Text::MonthlyOperationStatus, Icon::MonthlyStatus, show<frm_CarCondition>, SSCommand8},
         {Text::OverspeedDetailAnalysis, Icon::Overspeed, show<frm_overspeed>, SSCommand11,

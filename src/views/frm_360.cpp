@@ -6,8 +6,8 @@
 #include "platform/widgets/picture_button.h"
 #include "platform/widgets/text_grid.h"
 #include "texts/standard.h"
-#include "tripdb/fleet.h"
 #include "views/frm_report_sec_operation.h"
+#include "views/selected_day.h"
 
 namespace fenro {
 namespace {
@@ -60,13 +60,8 @@ void Frm_360::VSFlexGrid1_OnCellClick(int row, int column)
 {
     if (column != Link)
         return;
-    const QString car = stops_->text(row, CarCode);
-    const QString driver = stops_->text(row, DriverCode);
-    app_.Obj_Report = {.car_code = car,
-                       .Driver_Code = driver,
-                       .Driver_Name = find_driver(app_.database(), driver).value_or(Driver()).name,
-                       .Car_Government = find_car(app_.database(), car).value_or(Car()).management_number,
-                       .Start_Date = stops_->key(row)};
+    app_.Obj_Report =
+        selection_of(app_.database(), stops_->text(row, CarCode), stops_->text(row, DriverCode), stops_->key(row));
     open_second_graph(app_);
 }
 

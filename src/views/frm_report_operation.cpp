@@ -9,7 +9,10 @@
 #include "platform/widgets/picture_button.h"
 #include "print/graph_boxes.h"
 #include "texts/standard.h"
+#include "views/frm_report_drive_day1.h"
 #include "views/frm_report_quick_brake.h"
+#include "views/selected_day.h"
+#include "views/spaced_time.h"
 
 namespace fenro {
 namespace {
@@ -60,6 +63,7 @@ frmReport_Operation::frmReport_Operation(Program& app)
         row({stretch, daily_report_, brake, print_, exit_}),
     }));
     highlight_values({CursorTime, CursorSpeed, CursorDistance, CursorRpm});
+    on_click(daily_report_, [this] { show_daily_report(app_, graph_, selection_, Text::OperationAnalysis); });
     on_click(brake, &frmReport_Operation::Brake_Click);
 }
 
@@ -167,15 +171,13 @@ void frmReport_Operation::Exit_Click()
 bool open_operation_graph(Program& app, OpenedFrom origin)
 {
     const Cls_Report selection = app.Obj_Report;
-    DayGraph graph = DB_Search_Data(app, {selection.car_code, selection.Driver_Code, selection.Start_Date.right(6)});
-    if (graph.day.Sec_Distance_Data.isEmpty()) {
-        app.dialogs().inform(Text::NoData);
+    std::optional<DayGraph> graph = load_selected_day(app);
+    if (!graph)
         return false;
-    }
 
     auto& window = app.windows().load<frmReport_Operation>();
     app.Daily_Drive_Flag = origin == OpenedFrom::DailyDriveList;
-    window.show_day(std::move(graph), selection, app.Daily_Drive_Flag ? whole_day : window.zoom());
+    window.show_day(std::move(*graph), selection);
     window.My_Parent = Text::Print;
     app.windows().Child_Show(window);
     return true;

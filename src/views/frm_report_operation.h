@@ -11,7 +11,7 @@ public:
     explicit frmReport_Operation(Program& app);
 
     /// `selection` is as it was before the day was loaded, with the driver's own name.
-    void show_day(DayGraph graph, const Cls_Report& selection, const Zoom& zoom);
+    void show_day(DayGraph graph, const Cls_Report& selection, const Zoom& zoom = whole_day);
     const DayGraph& graph() const { return graph_; }
 
 private:
@@ -34,9 +34,8 @@ private:
 
 enum class OpenedFrom { Analysis, DailyDriveList };
 
-/// Shows the day of Obj_Report (car_code, Driver_Code, Start_Date). When it has no per-minute distances the user is
-/// told so, and the result is false. The analysis window keeps the zoom of an open window; the list shows the whole
-/// day.
+/// Shows the whole day of Obj_Report (car_code, Driver_Code, Start_Date). When it has no per-minute distances the user
+/// is told so, and the result is false.
 bool open_operation_graph(Program& app, OpenedFrom origin = OpenedFrom::Analysis);
 
 } // namespace fenro

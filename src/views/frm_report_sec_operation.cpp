@@ -8,6 +8,7 @@
 #include "platform/widgets/picture_button.h"
 #include "print/graph_boxes.h"
 #include "texts/standard.h"
+#include "views/spaced_time.h"
 
 namespace fenro {
 namespace {

@@ -22,7 +22,7 @@ GraphWindow::GraphWindow(Program& app, const QString& name, const QString& title
 
 QStringList GraphWindow::values() const
 {
-    QStringList texts(values_.rbegin()->first + 1);
+    QStringList texts(values_.empty() ? 0 : values_.rbegin()->first + 1);
     for (const auto& [number, value] : values_)
         texts[number] = value.box->text();
     return texts;

@@ -52,14 +52,6 @@ std::optional<int> ZoomWindow::cursor_sample() const
     return x ? std::optional(sample_at(layout_, *x)) : std::nullopt;
 }
 
-QString ZoomWindow::spaced_time(const QString& digits)
-{
-    QStringList pairs;
-    for (qsizetype start = 0; start < digits.size(); start += 2)
-        pairs << digits.mid(start, 2);
-    return pairs.join(" : ");
-}
-
 void ZoomWindow::draw(Surface& surface)
 {
     layout_ = draw_graph(surface, {.zoom = zoom()});

@@ -30,9 +30,6 @@ protected:
     std::optional<int> cursor_sample() const;
     const GraphLayout& graph_layout() const { return layout_; }
 
-    /// hhmmss as "hh : mm : ss", and hhmm as "hh : mm".
-    static QString spaced_time(const QString& digits);
-
 private:
     void draw(Surface& surface) override;
     QRectF click_area() const override;

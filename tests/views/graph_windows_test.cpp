@@ -144,8 +144,7 @@ TEST_F(GraphWindows, ADayShowsItsFiguresAndTheValuesAtTheCursor)
     EXPECT_EQ(window.zoom(), (Zoom{2, 8, 10}));
     EXPECT_EQ(window.values()[2], "09 : 30");
 
-    EXPECT_EQ(open_day("240305").zoom(), (Zoom{2, 8, 10}));
-    EXPECT_EQ(open_day("240305", OpenedFrom::DailyDriveList).zoom(), whole_day);
+    EXPECT_EQ(open_day("240305").zoom(), whole_day);
 }
 
 TEST_F(GraphWindows, AZoomRedrawsAlsoWithoutACursor)

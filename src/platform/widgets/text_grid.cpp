@@ -44,6 +44,11 @@ private:
     const GridModel& model_;
 };
 
+int widest_line(const QFontMetrics& metrics, const QString& text)
+{
+    return text.contains('\n') ? metrics.size(0, text).width() : metrics.horizontalAdvance(text);
+}
+
 /// Measuring text is slow, so beyond the first rows only a text with more characters than any before is measured.
 int text_width(const GridModel& model, int column, QFont font)
 {
@@ -56,7 +61,7 @@ int text_width(const GridModel& model, int column, QFont font)
     for (int number = 0; const GridModel::Row& row : model.rows()) {
         const QString text = row.cells.value(column);
         if (number++ < rows_measured || row.is_summary || text.size() > longest)
-            width = std::max(width, (row.is_summary ? bold : plain).horizontalAdvance(text));
+            width = std::max(width, widest_line(row.is_summary ? bold : plain, text));
         longest = std::max(longest, text.size());
     }
     for (const QString& choice : model.column(column).choices)

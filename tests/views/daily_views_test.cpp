@@ -1,0 +1,371 @@
+#include "support/controls.h"
+#include "support/pdf.h"
+#include "support/program_test.h"
+#include "support/xlsx.h"
+#include "texts/standard.h"
+#include "tripdb/day_store.h"
+#include "tripdb/maintenance_log.h"
+#include "views/day_periods.h"
+#include "views/frm_daydrive.h"
+#include "views/frm_dayreport.h"
+#include "views/frm_report_drive_day1.h"
+#include "views/frm_report_operation.h"
+#include "views/selected_day.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace fenro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The rows that hold anything, each with "|" between its cells.
+QStringList lines(const QWidget& window, const QString& name)
+{
+    const auto& grid = control<TextGrid>(window, name);
+    QStringList lines;
+    for (int row = 0; row < grid.row_count(); ++row)
+        if (const QStringList cells = grid.row_texts(row); !cells.join("").isEmpty())
+            lines << cells.join('|');
+    return lines;
+}
+
+QStringList column_of(const QWidget& window, const QString& name, int column)
+{
+    QStringList cells;
+    for (const QString& line : lines(window, name))
+        cells << line.section('|', column, column);
+    return cells;
+}
+
+struct DailyViews : ProgramTest {
+    DailyViews() { show_area(); }
+
+    /// An hour at 80 km/h from 08:00, a stop of 30 minutes, and half an hour at 81 km/h; 1 km in each minute driven.
+    /// The stop has idle periods of two and of three minutes.
+    void add_day(const QString& date = "240305")
+    {
+        MinuteValues speeds{};
+        MinuteValues distances{};
+        std::fill_n(&speeds[480], 60, 80);
+        std::fill_n(&speeds[570], 30, 81);
+        std::ranges::transform(speeds, distances.begin(), [](int speed) { return speed > 0 ? 10 : 0; });
+        std::fill_n(&distances[542], 2, 80);
+        std::fill_n(&distances[550], 3, 80);
+        speeds[700] = 255;
+        save_pack_day(database,
+                      {.CarCode = "0001",
+                       .DriveCode = "0007",
+                       .StartDay = date,
+                       .StartTime = "0800",
+                       .StartSec = "12",
+                       .EndDay = date,
+                       .EndTime = "1000",
+                       .EndSec = "30",
+                       .Distance = "000900",
+                       .Acceleration = "0003",
+                       .Brack = "02",
+                       .LKEngin = "01",
+                       .Sec_Data = hex_pairs(speeds),
+                       .Sec_Distance_Data = decimal_groups(distances, 2)},
+                      app.Obj_Inspection, app.criteria());
+        database.execute_script("UPDATE S_D1 SET D_F2 = 'B-1', D_F10 = 4, D_F24 = 90000; UPDATE S_D2 SET D_F2 = 'Kim'");
+    }
+
+    void log_work(int item, const QString& date, const QString& next_due_km)
+    {
+        save_maintenance(database, {"0001", item, "품목" + QString::number(item), date, "1", next_due_km, "Done"});
+    }
+
+    frmReport_DriveDay1& open_report(const QString& date = "20240305")
+    {
+        app.Obj_Report = selection_of(database, "0001", "0007", date);
+        EXPECT_TRUE(open_daily_report(app));
+        return app.windows().load<frmReport_DriveDay1>();
+    }
+
+    static void query(Frm_daydrive& window, const QString& date)
+    {
+        type(window, "TDBDate1", date);
+        click(window, "SSCommand1");
+    }
+
+    XlsxSheet exported(const QWidget& window)
+    {
+        click(window, "Command5");
+        return XlsxSheet(std::exchange(dialogs.opened_documents, {}).value(0));
+    }
+};
+
+TEST_F(DailyViews, TheReportShowsTheDaysPeriodsTotalsAndMark)
+{
+    add_day();
+    auto& window = open_report();
+    EXPECT_EQ(text_of(window, "TDBText3") + text_of(window, "TDBText4"), "B-1Kim");
+    EXPECT_THAT(lines(window, "VSFlexGrid1"),
+                ElementsAre("|09:09|09:12|Idle|00:03||||", "|08:00|08:59|Operation|00:59|||59.0|",
+                            "|09:00|09:29|Non-Operation|00:30|||0.0|", "|09:30|10:00|Operation|00:31|||30.0|"));
+    EXPECT_THAT(lines(window, "VSFlexGrid7"), ElementsAre("Daily total|02:00|||89.0|"));
+    EXPECT_THAT(column_of(window, "VSFlexGrid2", 1), ElementsAre("", "01:30", "00:30", "02:00"));
+    EXPECT_THAT(lines(window, "VSFlexGrid2").mid(2),
+                ElementsAre("Non-operating hours|00:30|08 : 00 : 12|10 : 00 : 30|90.0Km|81Km",
+                            "Total|02:00|연료소모량|22.5 L||"));
+    // 1000 - (30 + 3 x 3 + 2 x 5 + 3) x 400 / 90
+    EXPECT_THAT(column_of(window, "VSFlexGrid4", 1), ElementsAre("769", "30", "3", "2", "1", "0", "0", "Good"));
+
+    database.execute("UPDATE S_D1 SET D_F23 = 79");
+    app.Obj_Config.C_RPM = true;
+    app.windows().Child_Show(window);
+    EXPECT_THAT(column_of(window, "VSFlexGrid4", 1), ElementsAre("502", "90", "3", "2", "1", "0", "0", "Good", "Bad"));
+}
+
+TEST_F(DailyViews, ConsumablesAreMatchedByItemAndFiveWorksOfTheDayAreListed)
+{
+    add_day();
+    for (int item = 0; item < 6; ++item)
+        log_work(item, "240305", QString::number(10000 * (item + 1)));
+    log_work(7, "240101", "6000");
+    log_work(8, "240101", "0");
+    auto& window = open_report();
+    EXPECT_THAT(column_of(window, "VSFlexGrid6", 0), ElementsAre("품목0", "품목1", "품목2", "품목3", "품목4"));
+    EXPECT_THAT(lines(window, "VSFlexGrid5"),
+                ElementsAre("Engine oil|-50%", "Transmission oil|82%", "Brake oil|", "Clutch oil|0%", "Oil filter|10%",
+                            "light oil Filter|55%", "TR Filter|70%", "Air Filter|78%", "Differential Oil|85%",
+                            "Handle Oil|0%", "Tire|0%"));
+
+    database.execute("UPDATE S_D1 SET D_F24 = NULL");
+    EXPECT_THAT(column_of(open_report(), "VSFlexGrid5", 1), testing::Each(QString("0%")));
+}
+
+TEST_F(DailyViews, AFigureThatCannotBeComputedLeavesOnlyItsOwnCellEmpty)
+{
+    add_day();
+    const std::pair<SqlValue, QString> cases[] = {{"0", ""}, {"", ""}, {std::nullopt, "30.0 L"}};
+    for (const auto& [rate, fuel] : cases) {
+        database.execute("UPDATE S_D1 SET D_F10 = ?", {rate});
+        auto& window = open_report();
+        EXPECT_EQ(column_of(window, "VSFlexGrid2", 3).value(3), fuel);
+        EXPECT_EQ(column_of(window, "VSFlexGrid4", 1).value(0), "769");
+    }
+
+    database.execute_script("DELETE FROM D_D3; UPDATE D_D1 SET D_F8 = NULL");
+    auto& window = open_report();
+    EXPECT_THAT(lines(window, "VSFlexGrid1"), ElementsAre());
+    EXPECT_THAT(lines(window, "VSFlexGrid7"), ElementsAre("Daily total|||||"));
+    EXPECT_THAT(column_of(window, "VSFlexGrid4", 1), ElementsAre("", "30", "3", "2", "1", "0", "0", "Good"));
+    EXPECT_THAT(messages(), ElementsAre());
+
+    app.Obj_Report.Start_Date = "20240309";
+    EXPECT_FALSE(open_daily_report(app));
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+}
+
+TEST_F(DailyViews, EachDayHasItsOwnRemark)
+{
+    add_day("240305");
+    add_day("240306");
+    auto& window = open_report("20240305");
+    auto& remark = control<QPlainTextEdit>(window, "Text2");
+    remark.setPlainText("Driver's\nnote");
+    app.Obj_Report = {};
+    app.windows().Child_Show(window);
+    click(window, "Command2");
+
+    open_report("20240306");
+    EXPECT_EQ(remark.toPlainText(), "");
+    click(window, "Command2");
+    EXPECT_THAT(database.column("SELECT D_F1 || D_F6 FROM D_D4 ORDER BY 1"),
+                ElementsAre("00010007240305Driver's\nnote", "00010007240306"));
+    open_report("20240305");
+    EXPECT_EQ(remark.toPlainText(), "Driver's\nnote");
+
+    break_writes_to("D_D4");
+    click(window, "Command2");
+    EXPECT_EQ(messages().size(), 1);
+}
+
+TEST_F(DailyViews, TheReportIsPrintedAsTheUserLeftIt)
+{
+    add_day();
+    log_work(0, "240305", "10000");
+    database.execute("INSERT INTO S_D9E VALUES ('01', 'Meal')");
+    auto& window = open_report();
+    auto& list = control<TextGrid>(window, "VSFlexGrid1");
+    edit_cell(list, 1, TripColumn::Via, "Depot");
+    edit_cell(list, 2, TripColumn::Details, "Meal");
+    edit_cell(list, 2, TripColumn::Remarks, "Late");
+    control<QPlainTextEdit>(window, "Text2").setPlainText("Unsaved");
+    click(window, "Command1_3");
+
+    const std::vector<PdfPage> pages = read_pdf(dialogs.printouts.value(0));
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* text : {"Kim/0007", "B-1", "Depot 08:00 08:59 Operation 00:59 59.0", "Meal 00:29 0.0 Late",
+                             "240305", "Done", "90.0Km", "89.0", "Unsaved"})
+        EXPECT_THAT(pages[0].text.toStdString(), HasSubstr(text));
+}
+
+TEST(PrintRows, ARowThatReachesMidnightHasAPositiveDuration)
+{
+    const char* cases[][4] = {{"08:05", "09:10", "", "01:05"},
+                              {"23:10", "00:00", "", "00:50"},
+                              {"23:10", "00:20", "", "01:10"},
+                              {"00:00", "00:00", "900.0", "24:00"},
+                              {"00:00", "00:00", "0.0", "00:00"}};
+    for (const auto& [start, end, km, duration] : cases)
+        EXPECT_EQ(print_rows({{"", start, end, "", "", "", "", km, ""}}).at(0).Seg_Time_Text, duration) << start;
+}
+
+TEST_F(DailyViews, TheGraphWindowLeadsToTheReportOfItsOwnDayAndBack)
+{
+    add_day("240305");
+    add_day("240306");
+    database.execute("UPDATE D_D1 SET D_F28 = 'Lee', D_F29 = 'Park' WHERE D_F4 = '240306'");
+    app.Obj_Report = selection_of(database, "0001", "0007", "240305");
+    ASSERT_TRUE(open_operation_graph(app));
+    ChildWindow* graph = app.windows().active();
+    QTest::keyClick(graph, Qt::Key_PageUp);
+    app.Obj_Report = {};
+    click(*graph, "Command1_0");
+
+    ChildWindow& report = *app.windows().active();
+    EXPECT_EQ(text_of(report, "TDBText4"), "Lee/Park");
+    click(report, "Command1_1");
+    EXPECT_EQ(app.windows().active()->objectName(), "frmReport_QuickBrake");
+    app.windows().Child_Show(report);
+    click(report, "Command1_4");
+    EXPECT_EQ(app.windows().active(), graph);
+}
+
+TEST_F(DailyViews, TheDailyListSortsAsNumbersAndFiltersByRoute)
+{
+    database.execute_script(R"(
+        INSERT INTO S_D1 (D_F1, D_F22) VALUES ('0001', '7'), ('0002', '70');
+        INSERT INTO D_D1 (D_F1, D_F2, D_F3, D_F5, D_F7, D_F8, D_F15, D_F10, D_F11, D_F12, D_F16) VALUES
+            ('00010011240305', '0001', '0011', '0630', '1805', '001230', '9', '0010', '01', '2', '1000'),
+            ('00020012240305', '0002', '0012', '0700', '1900', '4005', '10', '9', '00', '10', '948'),
+            ('00030013240305', '0003', '0013', '0800', '0900', NULL, NULL, NULL, '3', NULL, NULL),
+            ('00010011240306', '0001', '0011', '0630', '1805', '1', '99', '0', '0', '0', '0');)");
+    auto& window = open<Frm_daydrive>();
+    query(window, "20240305");
+    EXPECT_THAT(lines(window, "VSFlexGrid1"),
+                ElementsAre("1|0002|0012|07 : 00|19 : 00|10|0|9|10|933|400.5|Seeing operation graph",
+                            "2|0001|0011|06 : 30|18 : 05|9|1|10|2|837|123|Seeing operation graph",
+                            "3|0003|0013|08 : 00|09 : 00|0|3|0|0|985||Seeing operation graph"));
+
+    const struct {
+        TextId order;
+        const char* route;
+        const char* cars;
+    } cases[] = {{Text::QuickAccelerationCount, "ALL", "0001 0002 0003"},
+                 {Text::QuickBrakeCount, "ALL", "0003 0001 0002"},
+                 {Text::LongOverspeedCount, "ALL", "0002 0001 0003"},
+                 {Text::AverageMarks, "ALL", "0002 0001 0003"},
+                 {Text::AverageMarks, "7", "0001"}};
+    for (const auto& c : cases) {
+        choose(window, "Combo2", c.order);
+        choose(window, "Combo3", c.route);
+        click(window, "SSCommand1");
+        EXPECT_EQ(column_of(window, "VSFlexGrid1", 1).join(' '), c.cars) << c.order.str();
+    }
+
+    query(window, "20240307");
+    EXPECT_THAT(lines(window, "VSFlexGrid1"), ElementsAre());
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+}
+
+TEST_F(DailyViews, AMissingDistanceComesFromTheDaysOwnMinutes)
+{
+    for (const auto& [driver, minutes] :
+         {std::pair<QString, QString>{"0011", QString("158580").leftJustified(2880, '0')},
+          {"0012", QString("15001500").leftJustified(5760, '0')}}) {
+        const QString key = "0001" + driver + "240305";
+        database.insert("D_D1", {{"D_F1", key}, {"D_F2", "0001"}, {"D_F3", driver}, {"D_F8", "00FF"}, {"D_F15", 1}});
+        database.insert("D_D7", {{"D_F1", key}, {"D_F2", minutes}});
+    }
+    auto& window = open<Frm_daydrive>();
+    query(window, "20240305");
+    EXPECT_THAT(column_of(window, "VSFlexGrid1", 10), ElementsAre("2.0", "3.0"));
+    EXPECT_THAT(column_of(window, "VSFlexGrid1", 9), ElementsAre("800", "867"));
+}
+
+TEST_F(DailyViews, ARowAndTheWorkbookFollowTheDateThatWasQueried)
+{
+    add_day("240305");
+    add_day("240306");
+    app.Obj_Report = {.Driver_Name = "Another", .Car_Government = "Z-9"};
+    auto& window = open<Frm_daydrive>();
+    query(window, "20240305");
+    type(window, "TDBDate1", "20240306");
+
+    const XlsxSheet sheet = exported(window);
+    EXPECT_THAT(sheet.row(3), ElementsAre("Date", "2024-03-05"));
+    EXPECT_EQ(sheet.row(4).size(), 11);
+    EXPECT_THAT(sheet.row(5), ElementsAre("1", "0001", "0007", "08:00", "10:00", "30", "2", "3", "1", "769", "90"));
+    EXPECT_EQ(sheet.type("D5") + sheet.type("K5"), "timenumber");
+
+    auto& grid = control<TextGrid>(window, "VSFlexGrid1");
+    click_cell(grid, 0, 10);
+    EXPECT_EQ(app.windows().active(), &window);
+    click_cell(grid, 0, 11);
+    auto& graph = dynamic_cast<frmReport_Operation&>(*app.windows().active());
+    EXPECT_EQ(graph.graph().day.StartDay, "240305");
+    EXPECT_EQ(graph.selection().Driver_Name + graph.selection().Car_Government, "KimB-1");
+    click(graph, "Command1_4");
+    EXPECT_EQ(app.windows().active(), &window);
+}
+
+TEST_F(DailyViews, ThePeriodListIsFilteredAndExported)
+{
+    add_day();
+    DB_Search_Data2(app, {"0001", "0007", "240305"});
+    auto& window = open<frm_dayreport>();
+    EXPECT_THAT(lines(window, "VSFlexGrid1"),
+                ElementsAre("08:00|08:59|00:59|59.0|운행", "09:00|09:29|00:30||비운행", "09:30|10:00|00:31|30.0|운행"));
+    click(window, "SSCommand1");
+    EXPECT_THAT(column_of(window, "VSFlexGrid1", 0), ElementsAre("09:00"));
+    click(window, "SSCommand2");
+    type(window, "Text1", "0001");
+    type(window, "Text2", "2024-03-05");
+
+    const XlsxSheet sheet = exported(window);
+    EXPECT_THAT(sheet.row(2), ElementsAre("Operation Date", "2024-03-05", "Car Code", "0001"));
+    EXPECT_THAT(sheet.row(3), ElementsAre("Route number", "ALL"));
+    EXPECT_THAT(sheet.row(6), ElementsAre("09:30", "10:00", "0:31", "30", "운행"));
+
+    DB_Search_Data2(app, {"0001", "0007", "240309"});
+    click(window, "SSCommand3");
+    click(window, "Command5");
+    EXPECT_THAT(lines(window, "VSFlexGrid1"), ElementsAre());
+    EXPECT_THAT(dialogs.opened_documents, ElementsAre());
+}
+
+TEST_F(DailyViews, TheWindowsFitTheScreenInEveryLanguage)
+{
+    add_sample_fleet();
+    app.Obj_Config.load_settings(database);
+    for (const Language language : {Language::Korean, Language::Chinese, Language::English}) {
+        install_language(language);
+        const auto check = [&](ChildWindow& window) {
+            QTest::qWait(20);
+            screenshot(window, window.objectName() + QString::number(static_cast<int>(language)));
+            EXPECT_LE(window.minimumSizeHint().width(), 1130) << window.objectName();
+            EXPECT_LE(window.minimumSizeHint().height(), 570) << window.objectName();
+            for (const TextGrid* grid : window.findChildren<TextGrid*>())
+                EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << grid->objectName();
+            window.close();
+        };
+        app.Obj_Report = selection_of(database, "0101", "0501", "240310");
+        ASSERT_TRUE(open_daily_report(app));
+        check(*app.windows().active());
+        query(open<Frm_daydrive>(), "20240310");
+        check(*app.windows().active());
+        DB_Search_Data2(app, {"0101", "0501", "240310"});
+        check(open<frm_dayreport>());
+    }
+}
+
+} // namespace
+} // namespace fenro
