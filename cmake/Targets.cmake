@@ -8,8 +8,9 @@ function(fenro_precompiled name)
     target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
 endfunction()
 
+# Only what most files include: the compiler instantiates the templates of these headers anew for every file.
 set(FENRO_COMMON_HEADERS
-    <QtCore> <QtGui> <QtWidgets>
+    <QBoxLayout> <QComboBox> <QDate> <QGroupBox> <QLabel> <QLineEdit> <QPushButton> <QTableView> <QTimer>
     <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <ranges> <set> <span> <string> <vector>)
 fenro_precompiled(precompiled HEADERS ${FENRO_COMMON_HEADERS}
     USES Qt6::Widgets Qt6::PrintSupport Qt6::Svg Qt6::SerialPort)
