@@ -33,7 +33,7 @@ private:
 
 ChildWindows::ChildWindows(Program& app) : app_(app), area_(new QMdiArea)
 {
-    area_->setBackground(Colour::rule);
+    area_->setBackground(Theme::rule);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);

@@ -21,7 +21,7 @@ QTreeWidgetItem* NavigationTree::add_group(const QString& caption)
     QFont bold = font();
     bold.setBold(true);
     group->setFont(0, bold);
-    group->setForeground(0, Colour::accent);
+    group->setForeground(0, Theme::accent);
     group->setExpanded(true);
     return group;
 }

@@ -97,7 +97,7 @@ TEST_F(Widgets, DatesAndTimesAreTypedAsDigitsAndReadAsEmptyWhenWrong)
         date->set_format(c.format);
         type(window, "date", c.typed);
         EXPECT_EQ(date->ymd8(), c.ymd8) << c.typed;
-        EXPECT_EQ(date->palette().color(QPalette::Text) == Colour::wrong, c.looks_wrong) << c.typed;
+        EXPECT_EQ(date->palette().color(QPalette::Text) == Theme::wrong, c.looks_wrong) << c.typed;
     }
 
     const QSignalSpy changes(time, &TimeBox::changed);

@@ -71,7 +71,7 @@ void DigitsBox::review()
     QPalette colours = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         colours.setColor(group, QPalette::Text,
-                         readable || is_blank() ? QPalette().color(group, QPalette::Text) : Colour::wrong);
+                         readable || is_blank() ? QPalette().color(group, QPalette::Text) : Theme::wrong);
     setPalette(colours);
 
     const QString value = readable ? text() : QString();

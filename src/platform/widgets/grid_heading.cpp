@@ -59,7 +59,7 @@ QSize GridHeading::sizeHint() const
 void GridHeading::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), Colour::heading);
+    painter.fillRect(viewport()->rect(), Theme::heading);
     const int height = row_height();
     for (const Cell& cell : cells_) {
         QRect area;
@@ -69,10 +69,10 @@ void GridHeading::paintEvent(QPaintEvent*)
                               cell.span.height() * height);
         if (area.isEmpty())
             continue;
-        painter.setPen(Colour::rule);
+        painter.setPen(Theme::rule);
         painter.drawLine(area.topRight(), area.bottomRight());
         painter.drawLine(area.bottomLeft(), area.bottomRight());
-        painter.setPen(Colour::accent);
+        painter.setPen(Theme::accent);
         painter.drawText(area, Qt::AlignCenter, cell.text);
     }
 }

@@ -88,10 +88,10 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
         return (look.alignment | Qt::AlignVCenter).toInt();
     case Qt::BackgroundRole:
         if (cell.column() == row.marked_column)
-            return QBrush(Colour::marked);
-        return look.is_label || row.is_summary ? QBrush(Colour::heading) : QVariant();
+            return QBrush(Theme::marked);
+        return look.is_label || row.is_summary ? QBrush(Theme::heading) : QVariant();
     case Qt::ForegroundRole:
-        return is_link ? QPalette().link() : look.is_label ? QBrush(Colour::accent) : QVariant();
+        return is_link ? QPalette().link() : look.is_label ? QBrush(Theme::accent) : QVariant();
     case Qt::FontRole: {
         QFont font;
         font.setBold(row.is_summary);

@@ -14,8 +14,8 @@ struct LabelCells : QStyledItemDelegate {
     {
         QStyledItemDelegate::initStyleOption(option, cell);
         if (is_label(cell.row(), cell.column())) {
-            option->backgroundBrush = Colour::heading;
-            option->palette.setColor(QPalette::Text, Colour::accent);
+            option->backgroundBrush = Theme::heading;
+            option->palette.setColor(QPalette::Text, Theme::accent);
         }
     }
 

@@ -137,7 +137,7 @@ QLabel* heading(const QString& name, const QString& text)
     font.setPointSize(font.pointSize() + 3);
     widget->setFont(font);
     QPalette palette;
-    palette.setColor(QPalette::WindowText, Colour::accent);
+    palette.setColor(QPalette::WindowText, Theme::accent);
     widget->setPalette(palette);
     return widget;
 }

@@ -99,7 +99,7 @@ TextGrid::TextGrid(const QString& name, const QStringList& headings)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 
     QPalette colours;
-    colours.setColor(QPalette::Highlight, Colour::current_row);
+    colours.setColor(QPalette::Highlight, Theme::current_row);
     colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
     setPalette(colours);
 

@@ -26,7 +26,7 @@ QPalette light_palette()
     QPalette palette(QColor(0xee, 0xf2, 0xf6), window);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(0xf6, 0xf9, 0xfc));
-    palette.setColor(QPalette::Highlight, Colour::accent.lighter(130));
+    palette.setColor(QPalette::Highlight, Theme::accent.lighter(130));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, QColor(0x14, 0x57, 0xb0));
     palette.setColor(QPalette::Disabled, QPalette::Base, window);
