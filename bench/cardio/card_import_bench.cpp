@@ -8,6 +8,7 @@ namespace {
 /// From the card's files to the commit. Each round brings the card of another car, so all 224 days are new.
 void import_full_card(benchmark::State& state, const sample::Fleet& fleet)
 {
+    set_target(state, 1s);
     BenchProgram program(fleet);
     Program& app = program.app;
     const QString folder = program.scratch.filePath("card");
@@ -28,15 +29,8 @@ void import_full_card(benchmark::State& state, const sample::Fleet& fleet)
     state.counters["days"] = benchmark::Counter(stored_days() - days_before, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_CAPTURE(import_full_card, into_empty_database, no_fleet)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(import_full_card, into_73000_days, large_fleet)
-    ->Iterations(5)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(import_full_card, into_empty_database, no_fleet)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(import_full_card, into_73000_days, large_fleet)->Iterations(5)->UseRealTime();
 
 } // namespace
 } // namespace fenro

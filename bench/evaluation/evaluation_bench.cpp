@@ -4,30 +4,12 @@
 #include "harness/bench_program.h"
 #include "tripdb/fleet.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 namespace fenro {
 namespace {
 
 const Month june{"2023/06"};
-
-/// One copy of the large fleet serves all of these.
-Program& large_program()
-{
-    static BenchProgram bench;
-    return bench.app;
-}
-
-double seconds_of(auto work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
-}
 
 /// Reads each speed string and updates each summary. SQLite skips a write that changes nothing, hence `mark`.
 void bare_loop(const QString& path, int mark)
@@ -46,35 +28,18 @@ void bare_loop(const QString& path, int mark)
     transaction.commit();
 }
 
-/// A figure of /proc/self/status, in MB.
-double memory(const QByteArray& name)
-{
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    const QByteArray text = status.readAll();
-    return text.mid(text.indexOf(name + ':') + name.size() + 1).simplified().split(' ').first().toDouble() / 1024;
-}
-
 void rescoring_73000_days(benchmark::State& state)
 {
-    Program& app = large_program();
-    const double peak_before = memory("VmHWM");
-    double bare = 0;
-    double rescoring = 0;
-    for (auto _ : state) {
-        bare += seconds_of([&] { bare_loop(app.database().path(), 500); });
-        const double seconds = seconds_of([&] { rescore_days(app.database(), app.criteria()); });
-        rescoring += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["bare_loop_s"] = bare / state.iterations();
-    state.counters["times_bare_loop"] = rescoring / bare;
-    state.counters["peak_growth_MB"] = memory("VmHWM") - peak_before;
+    Program& app = large_program().app;
+    time_against_floor(
+        state, {"bare SQLite", 2}, [&] { return seconds_of([&] { bare_loop(app.database().path(), 500); }); },
+        [&] { return seconds_of([&] { rescore_days(app.database(), app.criteria()); }); });
 }
 
 void month_ranking_200_cars(benchmark::State& state, Ranked ranked, bool rescore)
 {
-    Program& app = large_program();
+    set_target(state, 500ms);
+    Program& app = large_program().app;
     Criteria criteria = app.criteria();
     for (auto _ : state) {
         ++criteria.standard_marks;
@@ -86,7 +51,8 @@ void month_ranking_200_cars(benchmark::State& state, Ranked ranked, bool rescore
 
 void month_over_speed_200_cars(benchmark::State& state)
 {
-    Database& database = large_program().database();
+    set_target(state, 500ms);
+    Database& database = large_program().app.database();
     const QStringList cars = database.column("SELECT D_F1 FROM S_D1");
     for (auto _ : state)
         state.counters["rows"] = analyse_over_speed(database, cars, june, 80).rows.size();

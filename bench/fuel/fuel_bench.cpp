@@ -6,23 +6,15 @@
 #include "sample/sample_day.h"
 
 #include <QCoreApplication>
-#include <QMdiArea>
 
 namespace fenro {
 namespace {
 
-Program& large_program()
-{
-    static BenchProgram program;
-    return program.app;
-}
-
 /// From the click to the painted list.
 void mileage_of_a_year(benchmark::State& state, const char* button)
 {
-    ChildWindows& windows = large_program().windows();
-    windows.area()->show();
-    auto& window = windows.show<Frm_fuel_search>();
+    set_target(state, 1s);
+    auto& window = large_program().app.windows().show<Frm_fuel_search>();
     window.findChild<DateBox*>("TDBDate1")->set_date(QDate(2023, 1, 1));
     window.findChild<DateBox*>("TDBDate2")->set_date(QDate(2023, 12, 31));
     for (auto _ : state) {
@@ -35,7 +27,7 @@ void mileage_of_a_year(benchmark::State& state, const char* button)
 
 void trip_figures_of_a_month(benchmark::State& state)
 {
-    Program& app = large_program();
+    Program& app = large_program().app;
     Transaction transaction(app.database());
     for (int car = 0; car < large_fleet.cars; ++car)
         for (QDate day(2023, 10, 1); day.month() == 10; day = day.addDays(1))

@@ -1,8 +1,11 @@
 #include "harness/bench_program.h"
 
+#include "common/child_windows.h"
 #include "platform/files.h"
 #include "tripdb/schema.h"
 
+#include <QCoreApplication>
+#include <QMdiArea>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -38,5 +41,27 @@ Program start_in(const ProgramFolder& folder, const sample::Fleet& fleet, Dialog
 } // namespace
 
 BenchProgram::BenchProgram(const sample::Fleet& fleet) : app(start_in(ProgramFolder(scratch.path()), fleet, dialogs)) {}
+
+void BenchProgram::show_area()
+{
+    app.windows().area()->resize(1130, 600);
+    app.windows().area()->show();
+}
+
+void BenchProgram::expect_no_message(benchmark::State& state) const
+{
+    if (!dialogs.messages.isEmpty())
+        state.SkipWithError(qPrintable(dialogs.messages.first()));
+}
+
+BenchProgram& large_program()
+{
+    static std::optional<BenchProgram> program;
+    if (!program) {
+        program.emplace().show_area();
+        qAddPostRoutine([] { program.reset(); }); // its windows must go before the application
+    }
+    return *program;
+}
 
 } // namespace fenro

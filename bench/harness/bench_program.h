@@ -1,11 +1,10 @@
 #pragma once
 
 #include "common/program.h"
+#include "harness/measuring.h"
 #include "sample/sample_fleet.h"
 
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 namespace fenro {
 
@@ -35,9 +34,17 @@ class BenchProgram {
 public:
     explicit BenchProgram(const sample::Fleet& fleet = large_fleet);
 
+    /// Shows the area of the child windows with the room that it has on a screen of 1366 x 768.
+    void show_area();
+    /// A run in which the program had something to say did not do the work that was to be measured.
+    void expect_no_message(benchmark::State& state) const;
+
     QTemporaryDir scratch;
     QuietDialogs dialogs;
     Program app;
 };
+
+/// One copy of the large fleet for all benchmarks of an executable, with the area of its windows shown.
+BenchProgram& large_program();
 
 } // namespace fenro

@@ -1,9 +1,8 @@
+#include "harness/measuring.h"
 #include "platform/text.h"
 #include "platform/widgets/theme.h"
 
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
@@ -13,5 +12,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     fenro::install_language(fenro::Language::English);
     fenro::apply_theme(application);
-    return benchmark::RunSpecifiedBenchmarks() > 0 ? 0 : 1;
+
+    fenro::TableReporter table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    return table.all_met() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

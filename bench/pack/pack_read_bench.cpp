@@ -4,12 +4,9 @@
 #include "reader/reader_simulator.h"
 #include "sample/sample_pack.h"
 
-#include <QElapsedTimer>
-
 namespace fenro {
 namespace {
 
-/// The target for `time_over_line_time` is 1.15 at most.
 void read_31_days_at_line_speed(benchmark::State& state)
 {
     BenchProgram program(no_fleet);
@@ -19,14 +16,10 @@ void read_31_days_at_line_speed(benchmark::State& state)
     name_only_port(program.app.folder(), reader.device());
     SSCommand9_Click(program.app);
 
-    QElapsedTimer timer;
-    timer.start();
     for (auto _ : state)
         Pack_Select(program.app, PackCommand::ReadNewDays);
 
-    const double line_seconds = reader.bytes_on_line() * 10.0 / reader_baud;
-    state.counters["line_seconds"] = line_seconds;
-    state.counters["time_over_line_time"] = timer.elapsed() / 1000.0 / line_seconds;
+    set_floor(state, {"bytes on the line", 1.15}, reader.bytes_on_line() * 10.0 / reader_baud);
     if (program.app.database().column("SELECT D_F1 FROM D_D8").size() != 31)
         state.SkipWithError("the days were not read");
 }

@@ -7,20 +7,27 @@
 namespace fenro {
 namespace {
 
-/// From reading the program folder to the painted login window; loading the executable comes on top.
-void start_up(benchmark::State& state, const sample::Fleet& fleet)
+/// From reading the program folder to the painted login window; loading the executable and its fonts comes on top.
+double time_start_up(BenchProgram& bench)
 {
-    BenchProgram bench(fleet);
-    for (auto _ : state) {
+    return seconds_of([&] {
         const std::unique_ptr<Program> app = Main_Start(bench.app.folder(), bench.dialogs);
         frm_Splash login(*app);
         login.show();
         QCoreApplication::processEvents();
-    }
+    });
 }
 
-BENCHMARK_CAPTURE(start_up, 100_days, small_fleet)->Iterations(20)->UseRealTime();
-BENCHMARK_CAPTURE(start_up, 73000_days, large_fleet)->Iterations(20)->UseRealTime();
+void start_up_to_the_login_window(benchmark::State& state)
+{
+    BenchProgram small(small_fleet);
+    time_start_up(small);
+    time_against_floor(
+        state, {"100 stored days", 1.5}, [&] { return time_start_up(small); },
+        [] { return time_start_up(large_program()); });
+}
+
+BENCHMARK(start_up_to_the_login_window)->Iterations(50)->UseManualTime();
 
 } // namespace
 } // namespace fenro

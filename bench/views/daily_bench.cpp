@@ -5,7 +5,6 @@
 #include "views/frm_daydrive.h"
 
 #include <QCoreApplication>
-#include <QMdiArea>
 
 namespace fenro {
 namespace {
@@ -13,11 +12,8 @@ namespace {
 /// From the click to the painted list, on another date each time.
 void fill_the_daily_list_of_200_cars(benchmark::State& state)
 {
-    BenchProgram program;
-    ChildWindows& windows = program.app.windows();
-    windows.area()->resize(1130, 600);
-    windows.area()->show();
-    auto& window = windows.show<Frm_daydrive>();
+    set_target(state, 200ms);
+    auto& window = large_program().app.windows().show<Frm_daydrive>();
     QCoreApplication::processEvents();
 
     for (int round = 0; [[maybe_unused]] auto _ : state) {
@@ -31,7 +27,7 @@ void fill_the_daily_list_of_200_cars(benchmark::State& state)
     }
 }
 
-BENCHMARK(fill_the_daily_list_of_200_cars)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fill_the_daily_list_of_200_cars)->Iterations(50)->UseRealTime();
 
 } // namespace
 } // namespace fenro

@@ -4,57 +4,51 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMdiArea>
 
 namespace fenro {
 namespace {
 
-/// Runs `step` on the graph window of the first of the last ten days, and paints the outcome each time.
-void measure(benchmark::State& state, const sample::Fleet& fleet, auto step)
+using Step = void (*)(Program&, int round);
+
+void load_and_paint(Program& app, int round)
 {
-    BenchProgram program(fleet);
-    Program& app = program.app;
-    app.Obj_Config.C_RPM = true;
-    app.Obj_Report = {.car_code = "0101", .Driver_Code = "0501", .Start_Date = "20231222"};
-    app.windows().area()->resize(1130, 600);
-    app.windows().area()->show();
+    app.Obj_Report = {.car_code = "0101", .Driver_Code = "0501", .Start_Date = QString::number(20231222 + round % 10)};
     open_operation_graph(app);
+}
+
+/// Back and forth through the last ten days.
+void page_to_the_next(Program& app, int round)
+{
+    QKeyEvent key(QEvent::KeyPress, round / 9 % 2 == 0 ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(app.windows().find<frmReport_Operation>(), &key);
+}
+
+/// Opens the graph window, and gives a function that times one step there with the painting of its outcome.
+std::function<double()> timed_steps(Program& app, Step step)
+{
+    load_and_paint(app, 0);
     QCoreApplication::processEvents();
-
-    auto& window = app.windows().load<frmReport_Operation>();
-    for (int round = 0; [[maybe_unused]] auto _ : state) {
-        step(app, window, round++);
-        QCoreApplication::processEvents();
-    }
-    if (!program.dialogs.messages.isEmpty())
-        state.SkipWithError("a day was not found");
+    return [&app, step, round = 0]() mutable {
+        return seconds_of([&] {
+            step(app, round++);
+            QCoreApplication::processEvents();
+        });
+    };
 }
 
-void load_and_paint_a_day(benchmark::State& state, const sample::Fleet& fleet)
+void day_graph(benchmark::State& state, Step step)
 {
-    measure(state, fleet, [](Program& app, QWidget&, int round) {
-        app.Obj_Report.Start_Date = QString::number(20231222 + round % 10);
-        open_operation_graph(app);
-    });
+    set_target(state, 16ms);
+    BenchProgram small(small_fleet);
+    small.show_area();
+    time_against_floor(state, {"100 stored days", 1.5}, timed_steps(small.app, step),
+                       timed_steps(large_program().app, step));
+    small.expect_no_message(state);
+    large_program().expect_no_message(state);
 }
 
-void page_to_the_next_day(benchmark::State& state, const sample::Fleet& fleet)
-{
-    measure(state, fleet, [](Program&, QWidget& window, int round) {
-        QKeyEvent key(QEvent::KeyPress, round / 9 % 2 == 0 ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &key);
-    });
-}
-
-void in_real_milliseconds(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK_CAPTURE(load_and_paint_a_day, of_100_days, small_fleet)->Apply(in_real_milliseconds);
-BENCHMARK_CAPTURE(load_and_paint_a_day, of_73000_days, large_fleet)->Apply(in_real_milliseconds);
-BENCHMARK_CAPTURE(page_to_the_next_day, of_100_days, small_fleet)->Apply(in_real_milliseconds);
-BENCHMARK_CAPTURE(page_to_the_next_day, of_73000_days, large_fleet)->Apply(in_real_milliseconds);
+BENCHMARK_CAPTURE(day_graph, load_and_paint, load_and_paint)->Iterations(200)->UseManualTime();
+BENCHMARK_CAPTURE(day_graph, page_to_the_next, page_to_the_next)->Iterations(200)->UseManualTime();
 
 } // namespace
 } // namespace fenro
