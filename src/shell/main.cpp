@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("fenro");
     QApplication::setApplicationDisplayName("Fenro");
+    QApplication::setDesktopFileName("fenro");
     QApplication::setWindowIcon(icon(Icon::Application));
     install_language(language_of(QLocale(QLocale::system().uiLanguages().value(0))));
     apply_theme(application);
