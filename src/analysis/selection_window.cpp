@@ -31,7 +31,6 @@ SelectionWindow::SelectionWindow(Program& app, const ControlNames& names, const 
       options_(new QButtonGroup(this)), preview_index_(names.preview_index)
 {
     for (DateBox* box : {begin_date_, end_date_}) {
-        box->set_format("MM/dd/yyyy");
         box->set_date(QDate::currentDate());
         on(box, &DateBox::changed, &SelectionWindow::TDBDate1_Change);
     }

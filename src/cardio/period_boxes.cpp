@@ -18,10 +18,8 @@ bool holds_key_date(const DateBox& box)
 
 PeriodBoxes::PeriodBoxes()
 {
-    for (DateBox* box : {first, last}) {
-        box->set_format("MM/dd/yyyy");
+    for (DateBox* box : {first, last})
         box->set_date(QDate::currentDate());
-    }
 }
 
 QLayout* PeriodBoxes::form_with(QWidget* car) const

@@ -30,8 +30,7 @@ constexpr struct {
 
 std::vector<Entry> criteria_entries()
 {
-    std::vector<Entry> entries = {
-        {key_field, Text::CriteriaDate, register_date_box("TDBDate1"), Entry::now, Entry::now}};
+    std::vector<Entry> entries = {{key_field, Text::CriteriaDate, new DateBox("TDBDate1"), Entry::now, Entry::now}};
     for (int box = 0; const auto& [caption, initial] : criteria_fields) {
         entries.push_back(
             {box + 2, caption, new NumberBox("TDBNum_Car_" + QString::number(box), 5), QString::number(initial)});

@@ -15,7 +15,6 @@ Frm_consume::Frm_consume(Program& app)
     constexpr int first_figure_column = 3;
     for (int column = first_figure_column; column < grid_->column_count(); ++column)
         grid_->set_alignment(column, Qt::AlignRight);
-    date_->set_format("MM/dd/yyyy");
     date_->set_date(QDate::currentDate());
     auto* estimate = new PictureButton("SSCommand1", Icon::Calculate, Text::Statistics);
     auto* print = new PictureButton("Command5", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());

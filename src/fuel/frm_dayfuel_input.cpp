@@ -19,7 +19,6 @@ Frm_dayfuel_input::Frm_dayfuel_input(Program& app)
       edit_(new PictureButton("SSCommand2", Icon::Edit, Text::Edit)),
       delete_(new PictureButton("SSCommand3", Icon::Delete, Text::Delete))
 {
-    date_->set_format("MM/dd/yyyy");
     list_->set_headings({Text::CarCode, Text::Refuelling});
     list_->set_editable(CarColumn);
     list_->set_editable(LitresColumn);

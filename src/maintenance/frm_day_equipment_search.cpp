@@ -20,7 +20,6 @@ frm_DayEquipmentSearch::frm_DayEquipmentSearch(Program& app)
     auto* exchanged = new PictureButton("Command2", Icon::Search, Text::DailyMaintenanceList);
     auto* spreadsheet = new PictureButton("Command5", Icon::Spreadsheet, export_caption());
     auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
-    date_->set_format("MM/dd/yyyy");
     title_->setAlignment(Qt::AlignCenter);
 
     setLayout(column({

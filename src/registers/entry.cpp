@@ -6,8 +6,6 @@
 namespace fenro {
 namespace {
 
-constexpr const char* date_format = "MM/dd/yyyy";
-
 struct Reader {
     QString operator()(const TextBox* box) const { return box->text(); }
     QString operator()(const NumberBox* box) const { return box->value() ? number_text(*box->value()) : QString(); }
@@ -74,17 +72,10 @@ bool Entry::was_typed_in() const
     return line && line->isModified();
 }
 
-DateBox* register_date_box(const QString& name)
-{
-    auto* box = new DateBox(name);
-    box->set_format(date_format);
-    return box;
-}
-
 QString listed_date(const QString& date)
 {
     const QDate day = Text_To_Date(date);
-    return day.isValid() ? day.toString(date_format) : date;
+    return day.isValid() ? day.toString(DateBox::usual_format) : date;
 }
 
 } // namespace fenro

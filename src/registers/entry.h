@@ -50,9 +50,7 @@ struct Entry {
     bool was_typed_in() const;
 };
 
-/// A date box in the registers' form, mm/dd/yyyy.
-DateBox* register_date_box(const QString& name);
-/// YYMMDD or YYYYMMDD in that form, for a list.
+/// YYMMDD or YYYYMMDD as a date box shows it, for a list.
 QString listed_date(const QString& date);
 
 } // namespace fenro

@@ -20,7 +20,7 @@ frmData_Baecha::frmData_Baecha(Program& app) : RegisterWindow(app, "frmData_Baec
     const std::vector<Entry> entries = {
         {.field = 2,
          .caption = Text::DispatchDate,
-         .box = register_date_box("TDBDate2_0"),
+         .box = new DateBox("TDBDate2_0"),
          .initial = Entry::now,
          .if_absent = Entry::now,
          .demand = Text::NoInputValue},
@@ -39,7 +39,7 @@ frmData_Baecha::frmData_Baecha(Program& app) : RegisterWindow(app, "frmData_Baec
                     {3, Text::CarCode},
                     {4, Text::SegmentStartTime, Time_To_HM},
                     {5, Text::SegmentEndTime, Time_To_HM}},
-        .listed_date = Entry{2, Text::DispatchDate, register_date_box("TDBDate1")},
+        .listed_date = Entry{2, Text::DispatchDate, new DateBox("TDBDate1")},
         .entries = entries,
         .has_key_box = false,
         .key_of = plan_key,

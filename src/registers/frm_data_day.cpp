@@ -62,7 +62,7 @@ frmData_Day::frmData_Day(Program& app) : RegisterWindow(app, "frmData_Day", Text
                     {5, Text::StartTime, Time_To_HM},
                     {7, Text::EndTime, Time_To_HM},
                     {8, Text::OperationDistance, tenths_as_km}},
-        .listed_date = date_entry(4, Text::OperationDate, register_date_box("TDBDate_Dri")),
+        .listed_date = date_entry(4, Text::OperationDate, new DateBox("TDBDate_Dri")),
         .entries = entries,
         .arrangement = column({
             group(Text::StartTime, form({{Text::Date, start_date_}, {Text::Time, start_time}}, 2)),

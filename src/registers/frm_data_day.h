@@ -13,8 +13,8 @@ private:
     void load_choices() override;
     std::optional<Refusal> objection() const override;
 
-    DateBox* start_date_ = register_date_box("TDBDate1");
-    DateBox* end_date_ = register_date_box("TDBDate2");
+    DateBox* start_date_ = new DateBox("TDBDate1");
+    DateBox* end_date_ = new DateBox("TDBDate2");
     ColumnCombo* car_ = new ColumnCombo("TDBCombo1");
     ColumnCombo* driver_ = new ColumnCombo("TDBCombo2");
     NumberBox* distance_ = new NumberBox("TDBNumber1", 5, 1);

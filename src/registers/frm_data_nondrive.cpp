@@ -18,7 +18,7 @@ QString period_key(const Record& period)
 frmData_NonDrive::frmData_NonDrive(Program& app) : RegisterWindow(app, "frmData_NonDrive", Text::NonOperationEntry)
 {
     const std::vector<Entry> entries = {
-        {2, Text::OperationDate, register_date_box("TDBDate2"), Entry::now, Entry::now},
+        {2, Text::OperationDate, new DateBox("TDBDate2"), Entry::now, Entry::now},
         car_entry(3, car_),
         driver_entry(4, driver_),
         {.field = 5,
@@ -42,7 +42,7 @@ frmData_NonDrive::frmData_NonDrive(Program& app) : RegisterWindow(app, "frmData_
                     {6, Text::NonOperationCode},
                     {7, Text::NonOperatingHours, Time_To_HM},
                     {8, Text::DayRemarks}},
-        .listed_date = Entry{2, Text::OperationDate, register_date_box("TDBDate1")},
+        .listed_date = Entry{2, Text::OperationDate, new DateBox("TDBDate1")},
         .entries = entries,
         .key_of = period_key,
     });

@@ -65,8 +65,8 @@ QLayout* Frm_drivername::make_selection_bar()
 
 QWidget* Frm_drivername::make_entry_panel()
 {
-    first_day_ = register_date_box("TDBDate1");
-    last_day_ = register_date_box("TDBDate2");
+    first_day_ = new DateBox("TDBDate1");
+    last_day_ = new DateBox("TDBDate2");
     day_shift_ = typed_list("TDBCombo1", Text::DriverName);
     night_shift_ = typed_list("TDBCombo2", Text::DriverName);
     QLayout* entries = form({{Text::StartDay, first_day_},

@@ -25,7 +25,7 @@ frmRegister_Car::frmRegister_Car(Program& app) : RegisterWindow(app, "frmRegiste
          .initial = "3",
          .if_absent = "3",
          .to_stored = stored_fuel_rate},
-        {4, Text::CarDeliveryDate, register_date_box("TDBDate1"), Entry::now, Entry::now},
+        {4, Text::CarDeliveryDate, new DateBox("TDBDate1"), Entry::now, Entry::now},
         {6, Text::VehicleKind, new TextBox("TDBTxt_Car_4", 12)},
         {22, Text::RouteNumber, new TextBox("TDBTxt_Car_3", 10)},
         {23, Text::StandardSpeed, new NumberBox("TDBNum_Car_2", 5), "80", "0", "Km/h"},

@@ -67,7 +67,7 @@ struct CardWindow : ProgramTest {
 TEST_F(CardWindow, ACardBecomesRecordedDaysOnceHoweverOftenItIsRead)
 {
     auto& window = open_with(sample::card(4, 3, march(3)));
-    EXPECT_EQ(period(window), "2024-03-01 2024-03-03");
+    EXPECT_EQ(period(window), "03/01/2024 03/03/2024");
     EXPECT_EQ(text_of(window, "TDBText1"), "00-00-00");
     EXPECT_THAT(read(window), ElementsAre(done));
     EXPECT_EQ(control<ProgressBar>(window, "ProgressBar1").value(), 4);
@@ -96,12 +96,12 @@ TEST_F(CardWindow, ReadingGoesOnFromTheNewestStoredDay)
     auto& window = open_with(sample::card(4, 4, march(4)));
     EXPECT_EQ(text_of(window, "TDBText1"), "24-03-03");
     EXPECT_THAT(read(window), ElementsAre(done));
-    EXPECT_EQ(period(window), "2024-03-03 2024-03-04");
+    EXPECT_EQ(period(window), "03/03/2024 03/04/2024");
     EXPECT_EQ(keys("D_D3").size(), 2);
 
     // Without the check every hour is taken, and the boxes choose the summaries.
     click(window, "Check1");
-    type(window, "TDBDate1", "20240302");
+    type(window, "TDBDate1", "03022024");
     EXPECT_THAT(read(window), ElementsAre(done));
     EXPECT_EQ(keys("D_D3").size(), 4);
     EXPECT_THAT(keys("D_D1"), ElementsAre("01050505240302", "01050505240303", "01050505240304"));
@@ -205,7 +205,7 @@ TEST_F(CardWindow, TheFolderButtonFindsACardElsewhere)
     CardImage card("000101", "000501");
     card.write(elsewhere);
     EXPECT_EQ(pick(elsewhere), "");
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = QDate::currentDate().toString("MM/dd/yyyy");
     EXPECT_EQ(period(window), today + ' ' + today);
 
     // Here the stamps come before the hours, and the letter case of the names does not matter.
@@ -215,7 +215,7 @@ TEST_F(CardWindow, TheFolderButtonFindsACardElsewhere)
     card.write(elsewhere);
     QFile::rename(elsewhere + "/Master00.dat", elsewhere + "/MASTER00.DAT");
     pick(elsewhere);
-    EXPECT_EQ(period(window), "2024-03-01 2024-03-03");
+    EXPECT_EQ(period(window), "03/01/2024 03/03/2024");
     EXPECT_THAT(read(window), ElementsAre(done));
     EXPECT_THAT(keys("D_D3"), ElementsAre("01010501240302"));
 }

@@ -111,8 +111,8 @@ struct MileageSearchWindow : FuelTest {
         add_day("00010501240103", 1000, {{"D_F30", "20"}, {"D_F31", "5.00"}});
         add_day("00010501240131", 2005);
         add_day("00010501240201", 1000, {{"D_F30", "20"}});
-        type(window, "TDBDate1", "20240101");
-        type(window, "TDBDate2", "20240131");
+        type(window, "TDBDate1", "01012024");
+        type(window, "TDBDate2", "01312024");
     }
 
     QStringList found_days()
@@ -137,7 +137,7 @@ TEST_F(MileageSearchWindow, ACarOverrulesARouteAndARouteGoesCarByCar)
     type(window, "TDBCombo1", "0002");
     EXPECT_THAT(found_days(), ElementsAre("0002 02"));
 
-    type(window, "TDBDate1", "20240201");
+    type(window, "TDBDate1", "02012024");
     EXPECT_THAT(found_days(), ElementsAre("0002 02"));
     EXPECT_THAT(messages(), ElementsAre(Text::StartAfterEnd.str()));
 }
@@ -157,7 +157,7 @@ TEST_F(MileageSearchWindow, ExportIsHeadedWithTheChoicesOfItsList)
 
     click(window, "SSCommand1");
     choose(window, "Combo3", "9");
-    type(window, "TDBDate2", "20241231");
+    type(window, "TDBDate2", "12312024");
     click(window, "Command2");
     const XlsxSheet book = exported();
     EXPECT_THAT(book.row(2), ElementsAre("Route number", "ALL", "Year/month", "24 / 01 / 01 - 24 / 01 / 31"));

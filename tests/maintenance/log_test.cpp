@@ -22,7 +22,7 @@ struct MaintenanceLog : MaintenanceTest {
     {
         choose(*window, "TDBCombo4", "0012");
         choose(*window, "Combo1", "Engine oil");
-        type(*window, "TDBDate1", "20240305");
+        type(*window, "TDBDate1", "03052024");
         choose(*window, "Combo2", "Exchange");
     }
 
@@ -105,7 +105,7 @@ TEST_F(MaintenanceLog, RefusesAnIncompleteEntry)
                  {"TDBText7", "far", {}},
                  {"TDBText6", ".", {Text::DistanceIsNoNumber}},
                  {"TDBText7", ".", {Text::DistanceIsNoNumber}},
-                 {"TDBDate1", "20240230", {Text::EnterExchangeDate}}};
+                 {"TDBDate1", "02302024", {Text::EnterExchangeDate}}};
     for (const auto& c : cases) {
         fill_entry();
         type(*window, c.box, c.typed);
@@ -149,7 +149,7 @@ TEST_F(MaintenanceLog, SumsTheCarsDaysOfAPeriod)
                         {{"D_F1", QString(car) + "0001" + date}, {"D_F2", car}, {"D_F4", date}, {"D_F8", tenths}});
 
     choose(*window, "TDBCombo4", "0012");
-    const char* periods[][3] = {{"20240301", "20240303", "955.5"}, {"20240305", "20240331", ""}};
+    const char* periods[][3] = {{"03012024", "03032024", "955.5"}, {"03052024", "03312024", ""}};
     for (const auto& [first, last, km] : periods) {
         type(*window, "TDBDate2", first);
         type(*window, "TDBDate3", last);

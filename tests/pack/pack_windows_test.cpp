@@ -39,7 +39,7 @@ TEST_F(PackWindows, ReadingShowsTheStampsAndReadsTheNewDays)
 {
     auto& window = open<frmPack_Read>();
     EXPECT_EQ(texts_of(window, "TDBTxt_Car", 1, 4), "20240001|2024-03-01 09:40|2024-03-05 20:15|2000-00-00 00:00");
-    EXPECT_EQ(text_of(window, "TDBDate1") + text_of(window, "TDBDate2"), "2024-03-012024-03-05");
+    EXPECT_EQ(text_of(window, "TDBDate1") + text_of(window, "TDBDate2"), "03/01/202403/05/2024");
     screenshot(window, "frmPack_Read");
 
     int furthest = 0;
@@ -56,12 +56,12 @@ TEST_F(PackWindows, ReadingARangeChecksItAndLeavesTheStamp)
     auto& window = open<frmPack_Read>();
     click(window, "Check1");
     const std::tuple<const char*, const char*, TextId, const char*> cases[] = {
-        {"20240229", "20240305", Text::ReadStartTooEarly, ""},
-        {"20240301", "20240306", Text::ReadEndTooLate, ""},
-        {"20240304", "20240303", Text::StartAfterEnd, ""},
-        {"", "20240303", Text::EnterReadRange, ""},
-        {"20240304", "20240305", Text::PackReadComplete, "240304 240305"},
-        {"20240301", "20240301", Text::PackReadComplete, "240301 240304 240305"},
+        {"02292024", "03052024", Text::ReadStartTooEarly, ""},
+        {"03012024", "03062024", Text::ReadEndTooLate, ""},
+        {"03042024", "03032024", Text::StartAfterEnd, ""},
+        {"", "03032024", Text::EnterReadRange, ""},
+        {"03042024", "03052024", Text::PackReadComplete, "240304 240305"},
+        {"03012024", "03012024", Text::PackReadComplete, "240301 240304 240305"},
     };
     for (const auto& [first, last, message, days] : cases) {
         type(window, "TDBDate1", first);

@@ -249,7 +249,7 @@ TEST_F(DailyViews, TheDailyListSortsAsNumbersAndFiltersByRoute)
             ('00030013240305', '0003', '0013', '0800', '0900', NULL, NULL, NULL, '3', NULL, NULL),
             ('00010011240306', '0001', '0011', '0630', '1805', '1', '99', '0', '0', '0', '0');)");
     auto& window = open<Frm_daydrive>();
-    query(window, "20240305");
+    query(window, "03052024");
     EXPECT_THAT(lines(window, "VSFlexGrid1"),
                 ElementsAre("1|0002|0012|07 : 00|19 : 00|10|0|9|10|933|400.5|Seeing operation graph",
                             "2|0001|0011|06 : 30|18 : 05|9|1|10|2|837|123|Seeing operation graph",
@@ -271,7 +271,7 @@ TEST_F(DailyViews, TheDailyListSortsAsNumbersAndFiltersByRoute)
         EXPECT_EQ(column_of(window, "VSFlexGrid1", 1).join(' '), c.cars) << c.order.str();
     }
 
-    query(window, "20240307");
+    query(window, "03072024");
     EXPECT_THAT(lines(window, "VSFlexGrid1"), ElementsAre());
     EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
 }
@@ -286,7 +286,7 @@ TEST_F(DailyViews, AMissingDistanceComesFromTheDaysOwnMinutes)
         database.insert("D_D7", {{"D_F1", key}, {"D_F2", minutes}});
     }
     auto& window = open<Frm_daydrive>();
-    query(window, "20240305");
+    query(window, "03052024");
     EXPECT_THAT(column_of(window, "VSFlexGrid1", 10), ElementsAre("2.0", "3.0"));
     EXPECT_THAT(column_of(window, "VSFlexGrid1", 9), ElementsAre("800", "867"));
 }
@@ -297,8 +297,8 @@ TEST_F(DailyViews, ARowAndTheWorkbookFollowTheDateThatWasQueried)
     add_day("240306");
     app.Obj_Report = {.Driver_Name = "Another", .Car_Government = "Z-9"};
     auto& window = open<Frm_daydrive>();
-    query(window, "20240305");
-    type(window, "TDBDate1", "20240306");
+    query(window, "03052024");
+    type(window, "TDBDate1", "03062024");
 
     const XlsxSheet sheet = exported(window);
     EXPECT_THAT(sheet.row(3), ElementsAre("Date", "2024-03-05"));
@@ -360,7 +360,7 @@ TEST_F(DailyViews, TheWindowsFitTheScreenInEveryLanguage)
         app.Obj_Report = selection_of(database, "0101", "0501", "240310");
         ASSERT_TRUE(open_daily_report(app));
         check(*app.windows().active());
-        query(open<Frm_daydrive>(), "20240310");
+        query(open<Frm_daydrive>(), "03102024");
         check(*app.windows().active());
         DB_Search_Data2(app, {"0101", "0501", "240310"});
         check(open<frm_dayreport>());

@@ -241,7 +241,7 @@ TEST_F(GraphWindows, TheListOfStopsOpensTheHourBeforeOne)
 
     auto& list = open<Frm_360>();
     auto& grid = control<TextGrid>(list, "VSFlexGrid1");
-    type(list, "TDBDate1", "20240315");
+    type(list, "TDBDate1", "03152024");
     ASSERT_EQ(grid.row_count(), 2);
     EXPECT_THAT(grid.row_texts(0), ElementsAre("1", "1001", "2002", "24-03-15 00:15:30", "See operation graph"));
     screenshot(list, "Frm_360");

@@ -79,7 +79,7 @@ void DigitsBox::review()
         emit changed();
 }
 
-DateBox::DateBox(const QString& name) : DigitsBox(name, "yyyy-MM-dd")
+DateBox::DateBox(const QString& name) : DigitsBox(name, usual_format)
 {
     connect(addAction(icon(Icon::Calendar), TrailingPosition), &QAction::triggered, this, &DateBox::open_calendar);
 }

@@ -40,11 +40,13 @@ private:
     QString reported_;
 };
 
-/// A date, shown as yyyy-MM-dd at first. Its button, F4 and Alt+Down open a calendar.
+/// A date. Its button, F4 and Alt+Down open a calendar.
 class DateBox : public DigitsBox {
     Q_OBJECT
 
 public:
+    static constexpr const char* usual_format = "MM/dd/yyyy";
+
     explicit DateBox(const QString& name);
 
     std::optional<QDate> date() const;
