@@ -137,7 +137,7 @@ Entries status_entries()
 {
     return {
         {Text::DailyOperationStatus, Icon::DailyStatus, show<Frm_daydrive>, SSCommand6},
-        {"정지전 3600초", Icon::StopGraph, show<Frm_360>, SSCommand1},
+        {Text::SpeedBeforeStop, Icon::StopGraph, show<Frm_360>, SSCommand1, "정지전 3600초"},
         {Text::MonthlyOperationStatus, Icon::MonthlyStatus, show<frm_CarCondition>, SSCommand8},
         {Text::OverspeedDetailAnalysis, Icon::Overspeed, show<frm_overspeed>, SSCommand11,
          Text::OverspeedAnalysisButton},

@@ -3,7 +3,30 @@
 #include "platform/widgets/keys.h"
 #include "platform/widgets/theme.h"
 
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
 namespace fenro {
+namespace {
+
+/// Makes a row high enough for its caption broken into lines; the tree by itself would cut the caption short.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeView* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem row = option;
+        const int depth = index.parent().isValid() ? 2 : 1;
+        row.rect = QRect(0, 0, tree_->columnWidth(0) - depth * tree_->indentation(), 1);
+        return QStyledItemDelegate::sizeHint(row, index) + QSize(0, 2);
+    }
+
+private:
+    QTreeView* tree_;
+};
+
+} // namespace
 
 NavigationTree::NavigationTree()
 {
@@ -12,6 +35,10 @@ NavigationTree::NavigationTree()
     setFrameShape(NoFrame);
     setIndentation(10);
     setExpandsOnDoubleClick(false);
+    setWordWrap(true);
+    setItemDelegate(new WrappingDelegate(this));
+    setVerticalScrollMode(ScrollPerPixel);
+    connect(header(), &QHeaderView::sectionResized, this, [this] { scheduleDelayedItemsLayout(); });
     connect(this, &QTreeWidget::itemClicked, this, &NavigationTree::choose);
 }
 
@@ -31,7 +58,6 @@ void NavigationTree::add_entry(QTreeWidgetItem* group, const QString& caption, c
 {
     auto* entry = new QTreeWidgetItem(group ? group : invisibleRootItem(), {caption.trimmed()});
     entry->setIcon(0, icon);
-    entry->setToolTip(0, entry->text(0));
     actions_[entry] = std::move(action);
 }
 

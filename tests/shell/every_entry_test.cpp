@@ -1,5 +1,6 @@
 #include "main_window_test.h"
 #include "platform/widgets/theme.h"
+#include "reader/reader_simulator.h"
 #include "shell/navigation.h"
 #include "texts/platform.h"
 
@@ -18,6 +19,7 @@ protected:
         install_language(language);
         apply_theme(*qApp);
         program_.emplace();
+        name_only_port(program_->app.folder(), program_->scratch.filePath("no-reader"));
         if (with_fleet)
             program_->add_sample_fleet();
         program_->dialogs.chosen_paths.assign(10, QString()); // pickers are cancelled
