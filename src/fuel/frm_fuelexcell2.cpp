@@ -8,6 +8,7 @@
 #include "texts/standard.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace fenro {
 namespace {
@@ -86,15 +87,8 @@ bool frm_fuelexcell2::Sheet_Read(const QString& path, bool is_first, Busy& busy)
     if (!sheet)
         return false;
     try {
-        const std::vector<Trip> trips = read_trips(*sheet);
-        Transaction transaction(app_.database());
-        if (is_first)
-            Sheet_Table_Clear(app_.database());
-        for (int done = 0; const Trip& trip : trips) {
-            store_trip(app_.database(), trip);
-            busy.step(++done, std::ssize(trips));
-        }
-        transaction.commit();
+        store_trips(app_.database(), read_trips(*sheet), is_first ? StoredTrips::Replace : StoredTrips::Keep,
+                    std::bind_front(&Busy::step, &busy));
         return true;
     } catch (const Failure& failure) {
         const auto* cell = dynamic_cast<const InvalidTripCell*>(&failure);

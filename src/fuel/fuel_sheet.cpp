@@ -34,13 +34,19 @@ void read_car_row(const XlsSheet& sheet, int row, const QString& month, FuelShee
         const QString day = Pad_Two(sheet.text({day_row, column}));
         const bool has_day = is_digits(day) && day.size() == 2 && day >= "01" && day <= "31";
         if (has_day)
-            result.entries.push_back({sheet.text({row, 1}), dashed_date(month + day), litres});
+            result.entries.push_back({car_code_in(sheet, {row, 1}), dashed_date(month + day), litres});
         if (!has_day || !litres_of(litres))
             result.invalid_cells << CellAddress(row, column).text();
     }
 }
 
 } // namespace
+
+QString car_code_in(const XlsSheet& sheet, CellAddress cell)
+{
+    const QString text = sheet.text(cell);
+    return sheet.value(cell).kind == CellKind::Number && is_digits(text) ? text.rightJustified(4, '0') : text;
+}
 
 std::optional<QString> fuel_sheet_month(const XlsSheet& sheet)
 {

@@ -9,6 +9,9 @@
 // in column A, its litres below the days.
 namespace fenro {
 
+/// The cell's text. A spreadsheet keeps a typed 0101 as the number 101, which gets its zeros back here.
+QString car_code_in(const XlsSheet& sheet, CellAddress cell);
+
 /// YYMM, from a date, a text such as "2024/05" or a number such as 2024.05; nothing when B1 names no month.
 std::optional<QString> fuel_sheet_month(const XlsSheet& sheet);
 

@@ -31,37 +31,66 @@ std::vector<Leg> legs_of(const Trip& trip)
     return {{trip.date, minute_of(trip.start), minutes_per_day - 1}, {ymd6(trip.end.date()), 0, minute_of(trip.end)}};
 }
 
-/// A field of the car's first day of that date; empty when the table has none.
-QString day_field(Database& database, const char* table, const char* field, const QString& car, const QString& date)
-{
-    // The "+" keeps the search on the car's keys; the index of dates would open the long rows of every car.
-    const QString sql = QString("SELECT %1 FROM %2 WHERE D_F1 BETWEEN ?1 AND ?1 || char(0x10FFFF) "
-                                "AND substr(D_F1,1,4) = ?1 AND substr(+D_F1,-6) = ?2 ORDER BY D_F1 LIMIT 1");
-    return database.value(sql.arg(field, table), {car, date}).value_or("");
-}
+/// One field of a table of recorded days, by car and date. Of a car's days on one date, the lowest key counts.
+class DayField {
+public:
+    DayField(Database& database, const char* table, const char* field)
+        : database_(database),
+          keys_of_date_(QString("SELECT D_F1 FROM %1 WHERE substr(D_F1,-6) = ? ORDER BY +D_F1 DESC").arg(table)),
+          field_of_key_(QString("SELECT %1 FROM %2 WHERE D_F1 = ?").arg(field, table))
+    {
+    }
 
-void add_leg(Database& database, const QString& car, const Leg& leg, int limit, TripFigures& figures)
+    /// Empty when the table has no such day.
+    QString of(const QString& car, const QString& date)
+    {
+        // No index leads from a car and a date to their key, so a date's keys are fetched once for all cars.
+        if (!keys_.contains(date)) {
+            QHash<QString, QString>& keys = keys_[date];
+            for (const QString& key : database_.column(keys_of_date_, {date}))
+                keys[key.left(4)] = key;
+        }
+        return database_.value(field_of_key_, {keys_[date].value(car)}).value_or("");
+    }
+
+private:
+    Database& database_;
+    QString keys_of_date_;
+    QString field_of_key_;
+    /// By date, then by car.
+    QHash<QString, QHash<QString, QString>> keys_;
+};
+
+struct RecordedDays {
+    Database& database;
+    DayField accelerations{database, "D_D1", "D_F10"};
+    DayField brakings{database, "D_D2", "D_F2"};
+    DayField speeds{database, "D_D3", "D_F5"};
+    DayField distances{database, "D_D7", "D_F2"};
+};
+
+void add_leg(RecordedDays& days, const QString& car, const Leg& leg, int limit, TripFigures& figures)
 {
-    const MinuteValues metres = minute_metres(day_field(database, "D_D7", "D_F2", car, leg.date));
-    const MinuteValues speeds = minute_speeds(day_field(database, "D_D3", "D_F5", car, leg.date));
+    const MinuteValues metres = minute_metres(days.distances.of(car, leg.date));
+    const MinuteValues speeds = minute_speeds(days.speeds.of(car, leg.date));
     for (int run = 0, minute = leg.first_minute; minute <= leg.last_minute; ++minute) {
         figures.km += metres[minute] / 1000.0;
         run = speeds[minute] > limit ? run + 1 : 0;
         figures.over_speed_minutes += run > 0;
         figures.over_speed_runs += run == 2;
     }
-    for (const SuddenEvent& braking : sudden_events(day_field(database, "D_D2", "D_F2", car, leg.date))) {
+    for (const SuddenEvent& braking : sudden_events(days.brakings.of(car, leg.date))) {
         const int minute = minute_of_day(braking.time.left(4));
         figures.sudden_brakings += minute >= leg.first_minute && minute <= leg.last_minute;
     }
 }
 
-TripFigures figures_of(Database& database, const Trip& trip, int limit, int trips_that_date)
+TripFigures figures_of(RecordedDays& days, const Trip& trip, int limit, int trips_that_date)
 {
     TripFigures figures;
     for (const Leg& leg : legs_of(trip))
-        add_leg(database, trip.car(), leg, limit, figures);
-    const double accelerations = number_of(day_field(database, "D_D1", "D_F10", trip.car(), trip.date));
+        add_leg(days, trip.car(), leg, limit, figures);
+    const double accelerations = number_of(days.accelerations.of(trip.car(), trip.date));
     figures.sudden_accelerations = round_half_even(accelerations / trips_that_date);
     return figures;
 }
@@ -78,8 +107,7 @@ void store_figures(Database& database, const Trip& trip, const TripFigures& figu
 
 } // namespace
 
-std::vector<MeasuredTrip> measure_trips(Database& database, const Criteria& criteria,
-                                        const std::function<void(qint64 done, qint64 total)>& progress)
+std::vector<MeasuredTrip> measure_trips(Database& database, const Criteria& criteria, const TripProgress& progress)
 {
     Transaction transaction(database);
     const std::vector<Trip> trips = stored_trips(database);
@@ -88,10 +116,10 @@ std::vector<MeasuredTrip> measure_trips(Database& database, const Criteria& crit
     for (const Trip& trip : trips)
         ++trip_counts[trip.car() + trip.date];
 
+    RecordedDays days{database};
     std::vector<MeasuredTrip> measured;
     for (const Trip& trip : trips) {
-        const TripFigures figures =
-            figures_of(database, trip, limits.of(trip.car()), trip_counts[trip.car() + trip.date]);
+        const TripFigures figures = figures_of(days, trip, limits.of(trip.car()), trip_counts[trip.car() + trip.date]);
         store_figures(database, trip, figures);
         measured.push_back({trip, figures});
         progress(std::ssize(measured), std::ssize(trips));

@@ -3,7 +3,6 @@
 #include "common/config.h"
 #include "fuel/trips.h"
 
-#include <functional>
 #include <vector>
 
 namespace fenro {
@@ -26,7 +25,6 @@ struct MeasuredTrip {
 
 /// Computes the figures of every stored trip and writes them into S_M, as one transaction. The outside system has its
 /// own driver codes, so of a car's days on one date the one with the lowest key is read.
-std::vector<MeasuredTrip> measure_trips(Database& database, const Criteria& criteria,
-                                        const std::function<void(qint64 done, qint64 total)>& progress);
+std::vector<MeasuredTrip> measure_trips(Database& database, const Criteria& criteria, const TripProgress& progress);
 
 } // namespace fenro

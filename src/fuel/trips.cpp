@@ -2,6 +2,7 @@
 
 #include "common/digit_texts.h"
 #include "common/numbers.h"
+#include "fuel/fuel_sheet.h"
 #include "texts/fuel.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 namespace fenro {
 namespace {
 
-enum TripColumn { Date = 2, Route, Vehicle, Driver, Start, End, Minutes };
+enum TripColumn { Date = 2, Route, Vehicle, Start, End, Driver, Minutes };
 
 constexpr int first_trip_row = 2;
 constexpr auto stamp_format = "yyyy-MM-dd HH:mm:ss";
@@ -46,7 +47,7 @@ Trip read_trip(const XlsSheet& sheet, int row)
         end = moment_in(sheet, {row, End}, start.date().addDays(1));
     return {ymd6(day),
             leading_digits(sheet.text({row, Route})),
-            sheet.text({row, Vehicle}),
+            car_code_in(sheet, {row, Vehicle}),
             sheet.text({row, Driver}).left(4),
             start,
             end,
@@ -85,6 +86,18 @@ void store_trip(Database& database, const Trip& trip)
                      "D_F7 = D_F7 + excluded.D_F7",
                      {trip.key(), trip.route, trip.vehicle, trip.driver, trip.start.toString(stamp_format),
                       trip.end.toString(stamp_format), number_text(trip.minutes), trip.date});
+}
+
+void store_trips(Database& database, const std::vector<Trip>& trips, StoredTrips earlier, const TripProgress& progress)
+{
+    Transaction transaction(database);
+    if (earlier == StoredTrips::Replace)
+        Sheet_Table_Clear(database);
+    for (int done = 0; const Trip& trip : trips) {
+        store_trip(database, trip);
+        progress(++done, std::ssize(trips));
+    }
+    transaction.commit();
 }
 
 std::vector<Trip> stored_trips(Database& database)

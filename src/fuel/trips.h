@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <vector>
 
 // The trips of an outside bus-operation system (QDX): its sheets, and the table S_M that keeps them.
@@ -26,6 +27,8 @@ struct Trip {
     QString key() const { return car() + date + driver; }
 };
 
+using TripProgress = std::function<void(qint64 done, qint64 total)>;
+
 /// A cell of a trip sheet does not hold what its column must.
 class InvalidTripCell : public Failure {
 public:
@@ -35,13 +38,19 @@ public:
     int trip_number;
 };
 
-/// The trips from row 2 down to the first row without a date. Throws an InvalidTripCell.
+/// The trips from row 2 down to the first row without a date. Columns B to H hold date, route, vehicle, start, end,
+/// driver and minutes. Throws an InvalidTripCell.
 std::vector<Trip> read_trips(const XlsSheet& sheet);
 
 void Sheet_Table_Clear(Database& database);
 
 /// Adds the trip. One with the key of a stored trip widens that one's start and end and adds to its minutes.
 void store_trip(Database& database, const Trip& trip);
+
+enum class StoredTrips { Keep, Replace };
+
+/// Stores the trips of one sheet, as one transaction.
+void store_trips(Database& database, const std::vector<Trip>& trips, StoredTrips earlier, const TripProgress& progress);
 
 /// By route and date, both as texts.
 std::vector<Trip> stored_trips(Database& database);

@@ -178,7 +178,8 @@ QDateTime XlsSheet::moment(CellAddress cell, QDate day) const
         return {};
 
     const QDateTime moment = moment_after(held.number);
-    const bool is_bare_time = held.number < 1 || held.kind == CellKind::Duration;
+    // Timetables write ten past one at night as 25:10.
+    const bool is_bare_time = held.number < 2 || held.kind == CellKind::Duration;
     if (!is_bare_time || !moment.isValid())
         return moment;
     return day.startOfDay(Qt::UTC).addSecs(moment_after(0).secsTo(moment));

@@ -17,7 +17,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Trips : FuelTest {
-    /// `trips` are the cells B to H of each row.
+    /// `trips` are the cells B to H of each row: date, route, vehicle, start, end, driver, minutes.
     void put_sheet(const QString& name, const QString& trips)
     {
         write_xls(app.folder().path("qdx/" + name), "[['번호', '일자']] + [[1] + trip for trip in [" + trips + "]]");
@@ -33,17 +33,17 @@ struct Trips : FuelTest {
         return (QString(2 * minute, '0') + pairs).leftJustified(2880, '0');
     }
 
-    const QString good_trip = "['2024-03-05', 7, '0001', 'A', time(23, 30), time(0, 20), None]";
+    const QString good_trip = "['2024-03-05', 7, 1, time(23, 30), time(0, 20), 'A', None]";
     frm_fuelexcell2& window = open<frm_fuelexcell2>();
 };
 
 TEST_F(Trips, ImportMergesTheRowsOfAKeyAcrossSheets)
 {
     database.insert("S_M", {{"D_F1", "earlier import"}});
-    put_sheet("a.xls", R"([date(2024, 3, 5), "104번", "서울70사1234", 5678901, datetime(2024, 3, 5, 6, 10),
-                           datetime(2024, 3, 5, 8, 40), 120], [None], ["below the end"])");
+    put_sheet("a.xls", R"([date(2024, 3, 5), "104번", "서울70사1234", datetime(2024, 3, 5, 6, 10),
+                           datetime(2024, 3, 5, 8, 40), 5678901, 120], [None], ["below the end"])");
     put_sheet("b.XLS",
-              R"(["2024-03-05", "가", "1234", "5678", "2024-03-05 05:50", "2024-03-05 08:20", 100.5],)" + good_trip);
+              R"(["2024-03-05", "가", "1234", "2024-03-05 05:50", "2024-03-05 08:20", "5678", 100.5],)" + good_trip);
     put_sheet("c.Xls", good_trip);
 
     QTimer::singleShot(0, &window, [&] { control<QPushButton>(window, "Command4").click(); }); // during the run
@@ -62,7 +62,7 @@ TEST_F(Trips, ABadSheetStaysIsNamedAndChangesNothing)
 
     database.insert("S_M", {{"D_F1", "earlier import"}});
     write_file(app.folder().path("qdx/a.xls"), "no workbook");
-    put_sheet("b.xls", good_trip + ", ['2024-03-05', 7, '0002', 'A', '06:00', '07:00', '한 시간']");
+    put_sheet("b.xls", good_trip + ", ['2024-03-05', 7, '0002', '06:00', '07:00', 'A', '한 시간']");
     click(window, "Command4");
     EXPECT_THAT(told(), AllOf(HasSubstr("a.xls"), HasSubstr("엑셀 읽기 실패2\n"), HasSubstr("b.xls: Cell H3"),
                               Not(HasSubstr("완료"))));
@@ -97,9 +97,9 @@ TEST_F(Trips, ReportTakesItsFiguresFromTheRecordedMinutes)
     database.execute("UPDATE S_D1 SET D_F23 = 90 WHERE D_F1 = '0002'");
     put("D_D3", "D_F5", "00020501240301", minutes(370, "5A5B"));
 
-    put_sheet("a.xls", R"(["2024-03-31", 10, "사0001", "A", "2024-03-31 06:10", "2024-03-31 06:15", 220],
-                          ["2024-03-31", 10, "사0001", "B", "2024-03-31 23:58", "2024-04-01 00:01", 1500],
-                          ["2024-03-01", 9, "사0002", "C", "2024-03-01 06:10", "2024-03-01 06:15", 5])");
+    put_sheet("a.xls", R"(["2024-03-31", 10, "사0001", "2024-03-31 06:10", "2024-03-31 06:15", "A", 220],
+                          ["2024-03-31", 10, "사0001", "2024-03-31 23:58", "2024-04-01 00:01", "B", 1500],
+                          ["2024-03-01", 9, "사0002", "2024-03-01 06:10", "2024-03-01 06:15", "C", 5])");
     click(window, "Command4");
     const QString report = app.folder().path("report/240331_240301.xlsx");
     write_file(report, "an old report");

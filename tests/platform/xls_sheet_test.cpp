@@ -36,7 +36,8 @@ TEST_F(XlsReading, KnowsAMomentInEveryUsualForm)
 {
     write_xls(path, R"([[datetime(2024, 3, 5, 6, 10), "2024-03-05 06:10", "2024/3/5 6:10:00", 45356 + 370 / 1440,
                          time(6, 10), "6:10", (datetime(2024, 3, 5, 6, 10), "mm-dd hh:mm")],
-                        [date(2024, 3, 5), "2024.03.05", 45356], ["soon", None, -1, 1e300]])");
+                        [date(2024, 3, 5), "2024.03.05", 45356], ["soon", None, -1, 1e300],
+                        ["25:10", (1510 / 1440, "[h]:mm")]])");
     const XlsSheet sheet(path);
     const QDate day(2024, 3, 5);
 
@@ -46,6 +47,8 @@ TEST_F(XlsReading, KnowsAMomentInEveryUsualForm)
         EXPECT_EQ(sheet.moment({2, column}), QDateTime(day, {0, 0}, Qt::UTC)) << column;
     for (int column = 1; column <= 4; ++column)
         EXPECT_FALSE(sheet.moment({3, column}, day).isValid()) << column;
+    for (int column = 1; column <= 2; ++column)
+        EXPECT_EQ(sheet.moment({4, column}, day), QDateTime(day.addDays(1), {1, 10}, Qt::UTC)) << column;
 }
 
 TEST_F(XlsReading, GivesTheSavedResultOfAFormula)
