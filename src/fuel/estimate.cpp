@@ -3,12 +3,12 @@
 #include "common/digit_texts.h"
 #include "common/numbers.h"
 #include "texts/standard.h"
+#include "tripdb/fleet.h"
 #include "tripdb/samples.h"
 
 namespace fenro {
 namespace {
 
-constexpr double usual_km_per_litre = 3;
 constexpr double litres_per_sudden_event = 0.005;
 
 constexpr auto days_of_date = R"(
@@ -23,8 +23,7 @@ constexpr auto days_of_date = R"(
 
 double driving_litres(const Recordset& day)
 {
-    const double own_reference = to_number(day.text("reference")).value_or(0);
-    const double reference = own_reference > 0 ? own_reference : usual_km_per_litre;
+    const double reference = Car{.fuel_rate = day.text("reference")}.km_per_litre();
     const MinuteValues metres = minute_metres(day.bytes("distances"));
     const MinuteValues speeds = minute_speeds(day.bytes("speeds"));
 

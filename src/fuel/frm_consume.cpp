@@ -19,7 +19,7 @@ Frm_consume::Frm_consume(Program& app)
     auto* estimate = new PictureButton("SSCommand1", Icon::Calculate, Text::Statistics);
     auto* print = new PictureButton("Command5", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
     auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
-    setLayout(column({row({Text::Date, date_, stretch, estimate}), {grid_, 1}, row({print, stretch, exit})}));
+    setLayout(column({row({Text::Date, date_, stretch, estimate}), {grid_, 1}, row({stretch, print, exit})}));
     order_tabs(this);
     prefer_size(760, 480);
 

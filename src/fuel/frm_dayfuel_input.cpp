@@ -25,7 +25,7 @@ Frm_dayfuel_input::Frm_dayfuel_input(Program& app)
     auto* save = new PictureButton("Command2", Icon::Save, Text::Save);
     auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
     auto* entry = column({form({{Text::CarCode, car_}, {Text::Refuelling, litres_}}), row({register_, edit_, delete_}),
-                          stretch, row({save, stretch, exit})});
+                          stretch, row({stretch, save, exit})});
     setLayout(column({row({Text::OperatingDate, date_, stretch}), {row({{list_, 1}, entry}), 1}}));
     order_tabs(this);
     prefer_size(640, 520);

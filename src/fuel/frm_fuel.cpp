@@ -43,7 +43,7 @@ Frm_fuel::Frm_fuel(Program& app)
     setLayout(column({
         row({Text::CarCode, car_, Text::Year, year_, Text::Month, month_, Text::RouteNumber, route_, stretch, search}),
         {row({{sheet_, 1}, side_bar()}), 1},
-        row({save, print, stretch, exit}),
+        row({stretch, save, print, exit}),
     }));
     order_tabs(this);
     prefer_size(880, 560);

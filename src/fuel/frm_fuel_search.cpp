@@ -27,7 +27,7 @@ Frm_fuel_search::Frm_fuel_search(Program& app)
         row({heading("Label4", mileage_search_title()), stretch, Text::RouteNumber, route_box_, totals}),
         row({Text::CarCode, car_, first_day_, "~", last_day_, stretch, search}),
         {grid_, 1},
-        row({print, stretch, exit}),
+        row({stretch, print, exit}),
     }));
     order_tabs(this);
     prefer_size(680, 560);

@@ -20,7 +20,7 @@ frm_fuelexcell::frm_fuelexcell(Program& app) : ChildWindow(app, "frm_fuelexcell"
     auto* save = new PictureButton("Command1", Icon::Save, Text::Save);
     auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
     setLayout(
-        column({row({{Sheet_Path, 1}, choose}), row({read, cancel, stretch}), {list_, 1}, row({save, stretch, exit})}));
+        column({row({{Sheet_Path, 1}, choose}), row({read, cancel, stretch}), {list_, 1}, row({stretch, save, exit})}));
     order_tabs(this);
     prefer_size(560, 560);
 

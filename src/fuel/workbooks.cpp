@@ -13,14 +13,6 @@ namespace {
 
 using CellKind::Date, CellKind::DateTime, CellKind::Duration, CellKind::Number;
 
-std::vector<SheetColumn> headed_columns(const QStringList& headings, std::initializer_list<CellKind> kinds)
-{
-    std::vector<SheetColumn> columns;
-    for (const CellKind kind : kinds)
-        columns.push_back({headings[std::ssize(columns)], kind});
-    return columns;
-}
-
 struct MileageSums {
     double km = 0;
     double litres = 0;
@@ -70,7 +62,7 @@ Workbook month_sheet_workbook(const CarMonth& choice, const MileageLines& lines)
     Workbook book({.name = "dayfuel",
                    .title = Text::FuelEconomyCalculation,
                    .labels = {{"A3", Text::CarCode}, {"C3", Text::YearMonth}},
-                   .columns = headed_columns(month_sheet_headings().mid(1), {Date, Number, Number, Number})});
+                   .columns = sheet_columns(month_sheet_headings().mid(1), {Date, Number})});
     book.set("B3", choice.car);
     book.set("D3", choice.year + " - " + choice.month);
 
@@ -95,8 +87,8 @@ Workbook mileage_search_workbook(const MileageSearch& search, const MileageLines
                    .title = mileage_search_title(),
                    .labels = {{"A2", Text::RouteNumber}, {"C2", Text::YearMonth}},
                    .heading_row = 3,
-                   .columns = headed_columns(QStringList{Text::Sequence} + mileage_search_headings(),
-                                             {Number, CellKind::Text, Date, Number, Number, Number})});
+                   .columns = sheet_columns(QStringList{Text::Sequence} + mileage_search_headings(),
+                                            {Number, CellKind::Text, Date, Number})});
     book.set("B2", search.route);
     book.set("D2", search.first_day.toString("yy / MM / dd") + " - " + search.last_day.toString("yy / MM / dd"));
     book.merge("D2", "F2");
@@ -118,8 +110,7 @@ Workbook estimate_workbook(QDate date, const QList<QStringList>& rows)
     Workbook book({.name = "day_fuel",
                    .title = "일일소모량조회",
                    .labels = {{"A3", Text::Date}},
-                   .columns = headed_columns(
-                       estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number, Number, Number, Number})});
+                   .columns = sheet_columns(estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number})});
     book.set("B3", date);
     for (const QStringList& row : rows)
         book.append_texts(row);

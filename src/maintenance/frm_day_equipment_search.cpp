@@ -25,7 +25,7 @@ frm_DayEquipmentSearch::frm_DayEquipmentSearch(Program& app)
     setLayout(column({
         row({Text::Date, date_, stretch, due, exchanged}),
         {group(Text::MaintenanceDetails, column({title_, {grid_, 1}})), 1},
-        row({spreadsheet, stretch, exit}),
+        row({stretch, spreadsheet, exit}),
     }));
     order_tabs(this);
     prefer_size(1000, 560);

@@ -77,7 +77,7 @@ QLayout* frm_Equipment::buttons()
     on_click(save, &frm_Equipment::Command1_Click);
     on_click(cancel, &frm_Equipment::Command2_Click);
     on_click(exit, &frm_Equipment::close);
-    return row({save, cancel, stretch, exit});
+    return row({stretch, save, cancel, exit});
 }
 
 void frm_Equipment::Form_Load()

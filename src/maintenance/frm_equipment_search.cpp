@@ -18,7 +18,7 @@ frm_EquipmentSearch::frm_EquipmentSearch(Program& app)
     setLayout(column({
         row({Text::CarCode, car_, stretch}),
         {group(Text::MaintenanceDetails, column({grid_})), 1},
-        row({spreadsheet, stretch, exit}),
+        row({stretch, spreadsheet, exit}),
     }));
     order_tabs(this);
     prefer_size(780, 480);
