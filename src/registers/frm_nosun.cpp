@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace fenro {
 namespace {

@@ -16,7 +16,7 @@ QStringList cars_of_route(Database& database, const QString& route)
 
 std::optional<QString> route_speed(Database& database, const QString& route)
 {
-    return database.value("SELECT coalesce(D_F23, ?) FROM S_D1 WHERE D_F22 = ? ORDER BY D_F1",
+    return database.value("SELECT coalesce(nullif(D_F23, ''), ?) FROM S_D1 WHERE D_F22 = ? ORDER BY D_F1",
                           {usual_route_speed, route});
 }
 
@@ -39,7 +39,7 @@ void leave_route(Database& database, const QStringList& cars, const QString& rou
 
 void delete_route(Database& database, const QString& route)
 {
-    database.execute("UPDATE S_D1 SET D_F22 = '', D_F23 = NULL WHERE D_F22 = ?", {route});
+    database.execute("UPDATE S_D1 SET D_F22 = '', D_F23 = '' WHERE D_F22 = ?", {route});
 }
 
 } // namespace fenro

@@ -76,6 +76,16 @@ TEST_F(Routes, OnlyACarThatIsStoredUnderTheListedRouteLosesItsRoute)
     EXPECT_EQ(routes(), "3|70 |70 55|90 |80 null|null");
 }
 
+TEST_F(Routes, TakingAllCarsOutEmptiesTheRouteAndKeepsTheirSpeeds)
+{
+    edit_route("3");
+    press("SSCommand2");
+    EXPECT_THAT(press("SSCommand4"), ElementsAre("0005"));
+    EXPECT_THAT(cars("List2").codes(), IsEmpty());
+    EXPECT_EQ(cars("List1").count(), 5);
+    EXPECT_EQ(routes(), "|70 |70 55|90 |80 null|null");
+}
+
 TEST_F(Routes, ARefusedSaveWritesNothing)
 {
     edit_route("9");
@@ -104,7 +114,18 @@ TEST_F(Routes, DeletingARouteTakesRouteAndSpeedFromItsCarsAlone)
     }
     enter({{"TDBCombo1", "3"}});
     press("Command3");
-    EXPECT_EQ(routes(), "|null |null 55|90 |80 null|null");
+    EXPECT_EQ(routes(), "| | 55|90 |80 null|null");
+}
+
+TEST_F(Routes, ADoubleClickOnCancelDoesNotGoOnToDelete)
+{
+    edit_route("3");
+    QWidget* cancel = &control(*window, "Command3");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTest::mouseDClick(cancel, Qt::LeftButton);
+    QTest::mouseRelease(cancel, Qt::LeftButton);
+    EXPECT_EQ(shown("Command3"), Text::DeleteRoute.str());
+    EXPECT_EQ(routes(), at_first);
 }
 
 } // namespace

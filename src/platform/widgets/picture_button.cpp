@@ -12,6 +12,24 @@ constexpr int picture_size = 22;
 constexpr int padding = 10;
 constexpr int gap = 7;
 
+/// When a click changes a button's role, as from Cancel to Delete, the second half of a double click must not press it.
+class RoleGuard : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* button, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed_caption_ = caption_of(button);
+        return event->type() == QEvent::MouseButtonDblClick && caption_of(button) != pressed_caption_;
+    }
+
+private:
+    static QString caption_of(const QObject* button) { return static_cast<const QPushButton*>(button)->text(); }
+
+    QString pressed_caption_;
+};
+
 } // namespace
 
 PictureButton::PictureButton(const QString& name, Icon picture, const QString& caption)
@@ -19,6 +37,7 @@ PictureButton::PictureButton(const QString& name, Icon picture, const QString& c
     setObjectName(name);
     setIconSize({picture_size, picture_size});
     set_face(picture, caption);
+    installEventFilter(new RoleGuard(this));
 }
 
 void PictureButton::set_face(Icon picture, const QString& caption)
