@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -68,10 +69,21 @@ MDIForm_Main::MDIForm_Main(Program& app) : app_(app)
     make_status_bar();
 
     auto* splitter = new QSplitter;
-    splitter->addWidget(make_tree(groups));
+    QWidget* tree = make_tree(groups);
+    splitter->addWidget(tree);
     splitter->addWidget(app.windows().area());
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
+
+    // While no window is open, the keyboard works the tree.
+    tree->setFocus();
+    connect(
+        app.windows().area(), &QMdiArea::subWindowActivated, tree,
+        [this, tree] {
+            if (!app_.windows().active())
+                tree->setFocus();
+        },
+        Qt::QueuedConnection);
 
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated,
             [this] { app_.windows().show<frmHelp>(); });

@@ -3,6 +3,7 @@
 #include "reader/reader_simulator.h"
 #include "shell/navigation.h"
 #include "texts/platform.h"
+#include "texts/standard.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -77,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(, EveryEntry,
                          testing::Combine(testing::Values(Language::English, Language::Korean, Language::Chinese),
                                           testing::Bool()),
                          case_name);
+
+TEST_F(MainWindowTest, TheTreeHasTheKeyboardWhileNoWindowIsOpen)
+{
+    EXPECT_TRUE(tree().hasFocus());
+    ChildWindow& window = navigate(Text::CarManagement);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isAncestorOf(QApplication::focusWidget()));
+    window.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree().hasFocus(); }));
+}
 
 } // namespace
 } // namespace fenro
