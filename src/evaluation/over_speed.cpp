@@ -5,6 +5,8 @@
 #include "texts/standard.h"
 #include "tripdb/samples.h"
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace fenro {
@@ -68,6 +70,8 @@ std::optional<OverSpeed> OverSpeed_Car(Database& database, const QString& car, c
     std::optional<OverSpeed> sum;
     for (Recordset day = database.query(sql, {car, month.first_day(), month.last_day()}); day.next();)
         add_day(sum ? *sum : sum.emplace(), minute_speeds(day.bytes(0)), minute_metres(day.bytes(1)), standard_speed);
+    if (sum) // a card counts single metres, but distances are told in tenths of a km
+        sum->metres = round_half_even(sum->metres / 100.0) * qint64{100};
     return sum;
 }
 

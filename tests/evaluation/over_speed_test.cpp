@@ -38,7 +38,7 @@ struct OverSpeedWindow : EvaluationTest {
     }
 
     const QString first_car = "0001|0:02|0:02|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:01|0:02|0:07|2.4km";
-    const QString third_car = "0003|25:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|25:00|2449.44km";
+    const QString third_car = "0003|25:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|25:00|2449.4km";
 };
 
 TEST_F(OverSpeedWindow, SortsTheMinutesIntoBandsAndSumsThem)
@@ -47,7 +47,7 @@ TEST_F(OverSpeedWindow, SortsTheMinutesIntoBandsAndSumsThem)
     screenshot(window, "frm_overspeed");
     EXPECT_THAT(lines_of(window), ElementsAre("1|" + first_car, "2|" + third_car));
     EXPECT_THAT(lines_of(window, "VSFlexGrid2"),
-                ElementsAre("Sub total|25:02|0:02|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:01|0:02|25:07|2451.84km"));
+                ElementsAre("Sub total|25:02|0:02|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:01|0:02|25:07|2451.8km"));
 
     type(window, "Text1", "130"); // the exact bands reach 140, and nothing lies above them
     click(window, "SSCommand1");
@@ -95,7 +95,7 @@ TEST_F(OverSpeedWindow, TheSheetHoldsTheLastAnsweredQuery)
     EXPECT_EQ(sheet.type("C5") + ' ' + sheet.value("C5"), "duration 25:00");
     EXPECT_EQ(sheet.value("O4") + ' ' + sheet.number_format("O4"), R"(2.4 #,##0.0"km")");
     EXPECT_THAT(sheet.row(6), IsEmpty());
-    EXPECT_EQ(sheet.value("A7") + ' ' + sheet.value("N7") + ' ' + sheet.value("O7"), "Sub total 25:07 2451.84");
+    EXPECT_EQ(sheet.value("A7") + ' ' + sheet.value("N7") + ' ' + sheet.value("O7"), "Sub total 25:07 2451.8");
 }
 
 } // namespace
