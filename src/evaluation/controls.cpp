@@ -25,7 +25,7 @@ void offer_months_and_routes(ChoiceBox& months, ChoiceBox& routes, Database& dat
 
 PictureButton* query_button()
 {
-    return new PictureButton("SSCommand1", Icon::Statistics, Text::Statistics);
+    return new PictureButton("SSCommand1", Icon::Search, Text::Statistics);
 }
 
 PictureButton* spreadsheet_button()

@@ -42,7 +42,7 @@ frm_CarCondition::frm_CarCondition(Program& app)
     setLayout(column({
         row({choices, stretch, rescore_, query}),
         {grid_, 1},
-        row({spreadsheet, stretch, exit}),
+        row({stretch, spreadsheet, exit}),
     }));
     order_tabs(this);
     prefer_size(1060, 560);

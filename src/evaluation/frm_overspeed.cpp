@@ -13,6 +13,12 @@ namespace {
 
 constexpr int first_standard_speed = 100;
 
+void align_figures(TextGrid& grid, int first_column)
+{
+    for (int column = first_column; column < grid.column_count(); ++column)
+        grid.set_alignment(column, Qt::AlignRight);
+}
+
 } // namespace
 
 frm_overspeed::frm_overspeed(Program& app)
@@ -32,7 +38,7 @@ frm_overspeed::frm_overspeed(Program& app)
              standard_speed_, "km/h", stretch, query}),
         {grid_, 1},
         totals_,
-        row({spreadsheet, stretch, exit}),
+        row({stretch, spreadsheet, exit}),
     }));
     order_tabs(this);
     prefer_size(1060, 560);
@@ -90,9 +96,11 @@ void frm_overspeed::show_analysis(std::optional<OverSpeedAnalysis> analysis)
     analysis_ = std::move(analysis);
     const OverSpeedAnalysis shown = analysis_.value_or(OverSpeedAnalysis{.standard_speed = first_standard_speed});
     grid_->set_headings(shown.headings(analysis_ ? Text::AndAbove.str() : "-"));
+    align_figures(*grid_, 2);
     grid_->set_rows(shown.rows);
     totals_->set_headings(shown.total_headings());
     totals_->set_label_column(0);
+    align_figures(*totals_, 1);
     totals_->set_rows({QStringList{Text::Subtotal} + (analysis_ ? shown.total.texts() : QStringList())});
 }
 

@@ -43,7 +43,8 @@ std::vector<ListColumn> criteria_columns(const std::vector<Entry>& entries)
 {
     std::vector<ListColumn> columns;
     for (const Entry& entry : entries)
-        columns.push_back({entry.field, entry.caption});
+        columns.push_back({entry.field, entry.caption, nullptr, Qt::AlignRight});
+    columns.front() = {key_field, Text::CriteriaDate, listed_date};
     columns.back().caption = Text::Marks;
     return columns;
 }
@@ -79,7 +80,7 @@ void frmRegister_Average::Command3_Click()
 {
     const int days = [&] {
         Busy busy;
-        return rescore_days(app_.database(), app_.criteria(), [&] { busy.pump(); });
+        return rescore_days(app_.database(), app_.criteria(), busy.pumper());
     }();
     app_.dialogs().say(days > 0 ? Text::OperationSuccess : Text::NoData);
 }

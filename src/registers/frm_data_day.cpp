@@ -61,7 +61,7 @@ frmData_Day::frmData_Day(Program& app) : RegisterWindow(app, "frmData_Day", Text
                     {3, Text::DriverCode},
                     {5, Text::StartTime, Time_To_HM},
                     {7, Text::EndTime, Time_To_HM},
-                    {8, Text::OperationDistance, tenths_as_km}},
+                    {8, Text::OperationDistance, tenths_as_km, Qt::AlignRight}},
         .listed_date = date_entry(4, Text::OperationDate, new DateBox("TDBDate_Dri")),
         .entries = entries,
         .arrangement = column({

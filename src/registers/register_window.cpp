@@ -35,6 +35,8 @@ QLayout* RegisterWindow::list_part()
     for (const ListColumn& column : scheme_.columns)
         captions << column.caption;
     list_ = new TextGrid("TDBGrid1", captions);
+    for (int number = 0; const ListColumn& column : scheme_.columns)
+        list_->set_alignment(number++, column.alignment);
     on(list_, &TextGrid::current_row_changed, &RegisterWindow::TDBGrid1_OnRowChange);
 
     std::vector<Placed> members;
@@ -57,7 +59,7 @@ QLayout* RegisterWindow::entry_part() const
     for (const Entry& entry : scheme_.entries)
         fields.push_back(
             {entry.caption, entry.unit.isEmpty() ? Placed(entry.widget()) : row({{entry.widget(), 1}, entry.unit})});
-    return form(fields, scheme_.entry_columns);
+    return form(fields);
 }
 
 QLayout* RegisterWindow::button_part()

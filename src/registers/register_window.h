@@ -15,6 +15,7 @@ struct ListColumn {
     int field;
     QString caption;
     Conversion from_stored = nullptr;
+    Qt::Alignment alignment = Qt::AlignHCenter;
 };
 
 /// What tells one register window from another.
@@ -30,7 +31,6 @@ struct RegisterScheme {
 
     std::vector<Entry> entries;
     QString entries_title;
-    int entry_columns = 1;
     /// The boxes in an arrangement of the window's own, in place of a form of the entries.
     QLayout* arrangement = nullptr;
 

@@ -76,6 +76,30 @@ TEST_F(Shifts, AListedRowWritesOnlyItsOwnDay)
     EXPECT_THAT(names(), ElementsAre("Kim|", "Lee|Park", "April|"));
 }
 
+TEST_F(Shifts, ADayThatEndsInTheNextMonthIsNamedByARowThatReachesThatFar)
+{
+    add_day("00011001240331", "240401");
+    list_march();
+    EXPECT_EQ(grid().row_count(), 0);
+    add_row("03312024", "04012024", "Kim", "Lee");
+    press("Command1");
+    EXPECT_THAT(names(), ElementsAre("Kim|Lee"));
+}
+
+TEST_F(Shifts, ClearedRowsAreNotSavedAndClearedNamesErase)
+{
+    add_day("00011001240305", "240305", "Kim");
+    add_row("03012024", "03312024", "Lee", "Park");
+    press("Command2");
+    EXPECT_THAT(press("Command1"), IsEmpty());
+    EXPECT_THAT(names(), ElementsAre("Kim|"));
+
+    press("SSCommand2");
+    press("SSCommand1");
+    press("Command1");
+    EXPECT_THAT(names(), ElementsAre("|"));
+}
+
 TEST_F(Shifts, ARowIsRemovedFromAFullMonth)
 {
     for (int day = 1; day <= 31; ++day)
