@@ -13,8 +13,10 @@ frmPack_delete::frmPack_delete(Program& app)
 {
     auto* remove = new PictureButton("Cmd_delete", Icon::Delete, Text::Delete);
     auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    car_->setPlaceholderText("ALL");
 
     setLayout(column({
+        heading("title", Text::DatabaseDelete),
         period_.form_with(car_),
         stretch,
         row({stretch, remove, exit}),

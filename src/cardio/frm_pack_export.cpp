@@ -15,12 +15,12 @@ frmPack_export::frmPack_export(Program& app) : ChildWindow(app, "frmPack_export"
         heading("Label1_2", Text::DatabaseExport),
         period_.form_with(car_),
         stretch,
-        row({run, stretch, exit}),
+        row({stretch, run, exit}),
     }));
     order_tabs(this);
     prefer_size(380, 0);
     on_click(run, &frmPack_export::Cmd_Save_Click);
-    on_click(exit, &frmPack_export::close);
+    on_click(exit, &frmPack_export::Command1_Click);
 }
 
 void frmPack_export::Form_Load()
@@ -33,6 +33,11 @@ void frmPack_export::Cmd_Save_Click()
     const QString car = car_->currentIndex() > 0 ? car_->currentText() : QString();
     if (period_.check(app_.dialogs()))
         DB_Export({period_.first->ymd6(), period_.last->ymd6(), car});
+}
+
+void frmPack_export::Command1_Click()
+{
+    close();
 }
 
 void frmPack_export::DB_Export(const PeriodSelection& period)

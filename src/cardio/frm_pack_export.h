@@ -14,6 +14,7 @@ public:
 private:
     void Form_Load() override;
     void Cmd_Save_Click();
+    void Command1_Click();
     void DB_Export(const PeriodSelection& period);
 
     ChoiceBox* car_ = new ChoiceBox("Combo3");

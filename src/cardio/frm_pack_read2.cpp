@@ -16,7 +16,7 @@ frmPack_Read2::frmPack_Read2(Program& app)
     auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
     progress_->setMaximum(day_tables.size());
 
-    setLayout(column({heading("Label1_4", "DB 유효성 검사"), progress_, stretch, row({start, stretch, exit})}));
+    setLayout(column({heading("Label1_4", "DB 유효성 검사"), progress_, stretch, row({stretch, start, exit})}));
     order_tabs(this);
     prefer_size(380, 0);
 

@@ -82,7 +82,9 @@ void fill_template(Database& database, const ProgramFolder& folder, const Period
 
 void Template_Clear(const ProgramFolder& folder)
 {
-    remove_file(folder.export_template() + "-journal"); // of a run that was killed
+    // SQLite would play these into the template. A run that was killed leaves one, and an archive may hold anything.
+    for (const char* ending : {"-journal", "-wal", "-shm"})
+        remove_file(folder.export_template() + ending);
     create_period_database(folder.export_template());
 }
 

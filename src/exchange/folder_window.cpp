@@ -1,6 +1,7 @@
 #include "exchange/folder_window.h"
 
 #include "common/digit_texts.h"
+#include "exchange/folders.h"
 #include "platform/files.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
@@ -21,7 +22,7 @@ QString listed(const QStringList& names)
 } // namespace
 
 FolderWindow::FolderWindow(Program& app, const Design& design)
-    : ChildWindow(app, design.name, design.title), folder_(app.folder().path(design.folder))
+    : ChildWindow(app, design.name, design.title), folder_(design.folder)
 {
     auto* run = new PictureButton("Cmd_Save", design.picture, design.action);
     auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
@@ -29,18 +30,24 @@ FolderWindow::FolderWindow(Program& app, const Design& design)
     prefer_size(380, 0);
     order_tabs(this);
     on_click(run, &FolderWindow::Cmd_Save_Click);
-    on_click(exit, &FolderWindow::close);
+    on_click(exit, &FolderWindow::Command1_Click);
 }
 
 void FolderWindow::Cmd_Save_Click()
 {
-    const QStringList paths = list_files(folder_);
+    const QStringList paths = waiting_files(app_.folder(), folder_);
+    progress_->reset();
     if (paths.isEmpty())
         app_.dialogs().say(Text::NoSuchFile);
     else if (const QStringList left = process_all(paths); left.isEmpty())
         app_.dialogs().say(Text::OperationSuccess);
     else
-        app_.dialogs().warn(complaint(folder_, listed(left)));
+        app_.dialogs().warn(complaint(app_.folder().path(folder_), listed(left)));
+}
+
+void FolderWindow::Command1_Click()
+{
+    close();
 }
 
 QStringList FolderWindow::process_all(const QStringList& paths)

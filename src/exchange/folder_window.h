@@ -29,9 +29,11 @@ private:
     virtual bool process(const QString& path) = 0;
     virtual QString complaint(const QString& folder, const QString& names) const = 0;
 
+    void Command1_Click();
     /// Gives the names of those that stay.
     QStringList process_all(const QStringList& paths);
 
+    /// Its name in the program folder.
     QString folder_;
     ProgressBar* progress_ = new ProgressBar("ProgressBar1");
 };

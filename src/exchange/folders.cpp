@@ -4,8 +4,8 @@
 #include "platform/files.h"
 
 #include <QDir>
-
-#include <algorithm>
+#include <QMultiMap>
+#include <QRegularExpression>
 
 namespace fenro {
 
@@ -21,14 +21,22 @@ FileKind kind_of(const QString& path)
     return ends_in("mdb") && !path.endsWith("exp.mdb") ? FileKind::ExportedDatabase : FileKind::Other;
 }
 
+QStringList waiting_files(const ProgramFolder& folder, const QString& name)
+{
+    // By name alone "x (2).vkq" would come before "x.vkq", and the earlier file be written over the later.
+    const QRegularExpression repeat(R"( \((\d+)\)(?=\.\w+$))");
+    QMultiMap<std::pair<QString, int>, QString> ordered;
+    for (const QString& path : list_files(folder.path(name)))
+        ordered.insert({QString(path).remove(repeat), repeat.match(path).captured(1).toInt()}, path);
+    return ordered.values();
+}
+
 QStringList waiting_files(const ProgramFolder& folder, const QString& name, FileKind kind)
 {
-    QStringList paths = list_files(folder.path(name));
+    QStringList paths = waiting_files(folder, name);
     paths.removeIf([&](const QString& path) {
         return kind_of(path) != kind || (name == exp_folder && is_own_export(folder, path));
     });
-    // Without its ending, "x.zip" comes before "x (2).zip".
-    std::ranges::stable_sort(paths, {}, [](const QString& path) { return path.chopped(4); });
     return paths;
 }
 

@@ -19,8 +19,10 @@ enum class FileKind { Archive, DayFile, ExportedDatabase, Other };
 /// By its ending, which is all in small or all in capital letters. The export template is of no kind.
 FileKind kind_of(const QString& path);
 
-/// The files of a kind that wait in the exchange folder `name`, without this installation's own exports. Files that
-/// came under one name are in the order of their coming.
+/// The files of the exchange folder `name`, by their names. Those that came under one name are in the order of their
+/// coming.
+QStringList waiting_files(const ProgramFolder& folder, const QString& name);
+/// Those of one kind, without this installation's own exports.
 QStringList waiting_files(const ProgramFolder& folder, const QString& name, FileKind kind);
 
 /// Whether the automatic import would find the file.

@@ -20,6 +20,16 @@ QString size_text(const QString& path)
     return file.exists() ? format_number(file.size(), "###,##0") : Text::NoDatabaseFile.str();
 }
 
+QString DB_Size_Before(const ProgramFolder& folder)
+{
+    return size_text(folder.database_file());
+}
+
+QString DB_Size_After(const ProgramFolder& folder)
+{
+    return size_text(waiting_copy(folder));
+}
+
 } // namespace
 
 frmDB_Main::frmDB_Main(Program& app)
@@ -30,8 +40,9 @@ frmDB_Main::frmDB_Main(Program& app)
     auto* exit = new PictureButton("Command1_1", Icon::Exit, Text::Exit);
     size_before_->setAlignment(Qt::AlignRight);
     size_after_->setAlignment(Qt::AlignRight);
-    compaction_panel_ = panel("compaction_panel", form({{"Database Before Size", row({{size_before_, 1}, "Byte"})},
-                                                        {"Database After Size", row({{size_after_, 1}, "Byte"})}}));
+    QLayout* sizes = form({{"Database Before Size", row({{size_before_, 1}, "Byte"})},
+                           {"Database After Size", row({{size_after_, 1}, "Byte"})}});
+    compaction_panel_ = panel("compaction_panel", column({heading("title", Text::Optimization), sizes}));
     import_panel_ =
         panel("import_panel", column({heading("Label7", Text::DatabaseImport), row({{file_name_, 1}, browse})}));
     import_panel_->hide();
@@ -59,7 +70,8 @@ void frmDB_Main::set_DB_Type(Type type)
     run_->set_icon(compacts ? Icon::Compact : Icon::Import);
     compaction_panel_->setVisible(compacts);
     import_panel_->setVisible(!compacts);
-    size_before_->setText(size_text(app_.folder().database_file()));
+    compacts ? run_->setFocus() : file_name_->setFocus();
+    size_before_->setText(DB_Size_Before(app_.folder()));
 }
 
 void frmDB_Main::Command1_Click()
@@ -84,8 +96,8 @@ void frmDB_Main::compact()
         Busy busy;
         CompactADODB(app_.folder(), busy.pumper());
     }
-    size_before_->setText(size_text(app_.folder().database_file()));
-    size_after_->setText(size_text(waiting_copy(app_.folder())));
+    size_before_->setText(DB_Size_Before(app_.folder()));
+    size_after_->setText(DB_Size_After(app_.folder()));
     app_.dialogs().say("최적화가 완료되었읍니다. 프로그램을 종료하신 후 다시 실행하여 주시기 바랍니다!");
 }
 

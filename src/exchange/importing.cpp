@@ -7,6 +7,7 @@
 #include "exchange/merge.h"
 #include "exchange/record_file.h"
 #include "platform/files.h"
+#include "platform/widgets/progress.h"
 #include "platform/zip.h"
 #include "texts/exchange.h"
 #include "texts/standard.h"
@@ -16,6 +17,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <optional>
 
 namespace fenro {
 namespace {
@@ -52,6 +54,16 @@ std::optional<QStringList> unpack(Program& app, const QString& archive, const QS
         files = extract_zip(archive, app.folder().path(name), busy.pumper());
     });
     return files;
+}
+
+std::optional<QStringList> Zip_Extract_Receive(Program& app, const QString& archive)
+{
+    return unpack(app, archive, receive_folder);
+}
+
+std::optional<QStringList> Zip_Extract_Exp(Program& app, const QString& archive)
+{
+    return unpack(app, archive, exp_folder);
 }
 
 QStringList databases_among(QStringList paths)
@@ -102,7 +114,7 @@ void import_receive_folder(Program& app)
         return;
     app.dialogs().say(Text::NewDataFound);
     for (const QString& archive : archives)
-        if (unpack(app, archive, receive_folder))
+        if (Zip_Extract_Receive(app, archive))
             remove_file(archive);
     app.windows().show<frm_input>().Cmd_Save_Click();
 }
@@ -117,7 +129,7 @@ bool import_exp_folder(Program& app)
     merge_and_delete(app, waiting_files(app.folder(), exp_folder, FileKind::ExportedDatabase), DB_Merge);
     // An archive outlasts its merge, so that a run which is killed is taken up again at the next start.
     for (const QString& archive : archives)
-        if (const auto files = unpack(app, archive, exp_folder)) {
+        if (const auto files = Zip_Extract_Exp(app, archive)) {
             merge_and_delete(app, databases_among(*files), DB_Merge);
             remove_file(archive);
         }
@@ -158,7 +170,7 @@ void DB_Import_Zip(Program& app, const QString& archive)
     if (!has_content(app, archive))
         return;
     const QStringList waiting = waiting_files(app.folder(), exp_folder, FileKind::ExportedDatabase);
-    const auto files = unpack(app, archive, exp_folder);
+    const auto files = Zip_Extract_Exp(app, archive);
     if (!files)
         return;
     if (databases_among(*files).isEmpty()) { // some other archive of the user's

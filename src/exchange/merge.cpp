@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <map>
+
 namespace fenro {
 namespace {
 
@@ -27,11 +30,22 @@ QString merging_statement(const QString& table)
         .arg(table, columns.join(','), QString(",?").repeated(assignments.size()), assignments.join(','));
 }
 
+/// A computed column yields values that the file does not hold: a few pages could fill the disk, or never end.
+bool has_computed_columns(Database& source, const QString& table)
+{
+    for (Recordset columns = source.query("PRAGMA table_xinfo(" + table + ')'); columns.next();)
+        if (columns.integer("hidden") != 0)
+            return true;
+    return false;
+}
+
 void merge_sqlite_file(Database& database, const QString& path, const std::function<void(int)>& working)
 {
     int tables_done = 0;
     Database source(path, Database::Access::Untrusted);
     source.on_progress([&] { working(tables_done); });
+    if (std::ranges::any_of(merged_tables, [&](const char* table) { return has_computed_columns(source, table); }))
+        throw Failure("the file is no exported database");
     if (!source.is_sound())
         throw Failure("the file is damaged, or is no database");
 

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace fenro {
 namespace {
 
@@ -138,6 +140,7 @@ private:
 bool download_all(Program& app, const FtpServer& server)
 {
     using enum Download::Outcome;
+    app.Status_Text({});
     Download download(app, server);
     if (const auto first = download.pass(); first != Fetched) {
         app.dialogs().say(first == NothingThere ? "데이터가 없읍니다" : connection_failed);

@@ -56,6 +56,11 @@ QString from_ansi(QByteArrayView bytes)
     return ascii ? QString::fromLatin1(bytes) : QString::fromUtf8(convert(bytes, ansi, utf8));
 }
 
+QString from_utf8_or_ansi(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : from_ansi(bytes);
+}
+
 QByteArray to_ansi(const QString& text)
 {
     const QList<uint> points = text.toUcs4();

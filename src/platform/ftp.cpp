@@ -133,7 +133,7 @@ private:
     {
         const QByteArray reply = replies_.value(replies_.size() - 1);
         if (const int code = reply.left(3).toInt(); code >= 400 && result != CURLE_OPERATION_TIMEDOUT)
-            throw FtpRefusal(code, reply.isValidUtf8() ? QString::fromUtf8(reply) : from_ansi(reply));
+            throw FtpRefusal(code, from_utf8_or_ansi(reply));
         throw Failure(curl_easy_strerror(result));
     }
 
@@ -154,7 +154,8 @@ FtpConnection::FtpConnection(const FtpServer& server, Mode mode, std::function<v
     : session_(std::make_unique<Session>(server, mode, std::move(waiting)))
 {
     session_->perform({.command = "*FEAT"});
-    speaks_utf8_ = session_->replies().contains("UTF8");
+    speaks_utf8_ =
+        std::ranges::any_of(session_->replies(), [](const QByteArray& line) { return line.toUpper() == "UTF8"; });
     if (speaks_utf8_)
         session_->perform({.command = "*OPTS UTF8 ON"});
 }

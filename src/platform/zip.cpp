@@ -51,12 +51,6 @@ Archive open_archive(const QString& path, int flags)
     throw zip_failure(reason);
 }
 
-/// Older programs write names in the ANSI code page.
-QString decoded_name(QByteArrayView name)
-{
-    return name.isValidUtf8() ? QString::fromUtf8(name) : from_ansi(name);
-}
-
 /// The files, without the folders.
 std::vector<Entry> entries_of(zip_t* archive)
 {
@@ -68,7 +62,8 @@ std::vector<Entry> entries_of(zip_t* archive)
         zip_stat_t facts;
         if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &facts) != 0 || !facts.name)
             throw zip_failure(zip_strerror(archive));
-        if (const QString name = decoded_name(facts.name); !name.endsWith('/') && !name.endsWith('\\'))
+        // Older programs write names in the ANSI code page.
+        if (const QString name = from_utf8_or_ansi(facts.name); !name.endsWith('/') && !name.endsWith('\\'))
             entries.push_back({facts.index, name, facts.size});
     }
     return entries;

@@ -148,6 +148,7 @@ void MDIForm_Main::make_status_bar()
     statusBar()->setObjectName("StatusBar1");
     for (const int share : {6, 3, 1, 1}) {
         panels_.push_back(label("StatusBar1_" + QString::number(panels_.size() + 1)));
+        panels_.back()->setMinimumWidth(1); // a long text, such as a server's reply, must not widen the window
         statusBar()->addWidget(panels_.back(), share);
     }
     app_.status_changed = [this] { show_status(); };

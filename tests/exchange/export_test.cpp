@@ -49,6 +49,16 @@ TEST_F(Export, IsNotImportedBackAndKeepsAnotherSitesArchiveOfItsName)
     EXPECT_THAT(database.column("SELECT DISTINCT D_F28 FROM D_D1"), ElementsAre("edited"));
 }
 
+TEST_F(Export, TakesNothingFromALogThatWasPutBesideTheTemplate)
+{
+    Database forged(scratch.filePath("forged.mdb"));
+    forged.execute_script("PRAGMA page_size = 16384; PRAGMA journal_mode = WAL; CREATE TABLE planted (a)");
+    write_file(path("exp/exp.mdb-wal"), read_file(forged.path() + "-wal"));
+
+    Database period(extract_zip(export_days(1, 1), scratch.path()).front());
+    EXPECT_FALSE(period.exists("SELECT 1 FROM sqlite_schema WHERE name = 'planted'"));
+}
+
 TEST_F(Export, TellsWhyItMadeNoArchive)
 {
     auto& window = open<frmPack_export>();

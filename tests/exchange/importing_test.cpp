@@ -4,6 +4,7 @@
 #include "exchange/site.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "sample/sample_day.h"
 #include "sample/sample_pack.h"
 #include "support/controls.h"
 #include "texts/exchange.h"
@@ -48,6 +49,7 @@ struct Import : SiteTest {
 TEST_F(Import, DecodesTheReceiveFolderAndKeepsWhatFails)
 {
     write_file(path("recieve/notes.txt"), "no day");
+    write_file(path("recieve/mixed case.Vkq"), sample::day_file(0, {2024, 3, 5})); // starts nothing, but goes along
     MDIForm_Activate(app);
     EXPECT_THAT(messages(), IsEmpty());
 
@@ -58,7 +60,7 @@ TEST_F(Import, DecodesTheReceiveFolderAndKeepsWhatFails)
     MDIForm_Activate(app);
     EXPECT_THAT(messages(), ElementsAre(Text::NewDataFound, Names(path("recieve/failed/broken.zip")),
                                         Text::FilesNotImported.arg(path("recieve"), "notes.txt")));
-    EXPECT_THAT(database.column("SELECT D_F4 FROM D_D1 ORDER BY 1"), ElementsAre("240301", "240302"));
+    EXPECT_THAT(database.column("SELECT D_F4 FROM D_D1 ORDER BY 1"), ElementsAre("240301", "240302", "240305"));
     EXPECT_THAT(files_in("recieve"), ElementsAre("notes.txt"));
     EXPECT_THAT(files_in("recieve/failed"), ElementsAre("broken.zip"));
     screenshot(*app.windows().find<frm_input>(), "frm_input");
@@ -73,6 +75,21 @@ TEST_F(Import, DecodesTheReceiveFolderAndKeepsWhatFails)
     MDIForm_Activate(app);
     EXPECT_THAT(messages(), ElementsAre(Text::NewDataFound, Names("4.vkq")));
     EXPECT_THAT(files_in("recieve"), ElementsAre("4.vkq"));
+}
+
+TEST_F(Import, OfTwoDayFilesOfOneNameTheLaterWins)
+{
+    const auto day_of = [](const char* distance) {
+        DayRecord day = sample::pack_day(0, {2024, 3, 1});
+        day.Distance = distance;
+        return sample::day_blocks(day).file_content();
+    };
+    write_file(path("recieve/day.vkq"), day_of("000100"));
+    write_archive(path("recieve/days.zip"), {{"day.vkq", day_of("000250")}});
+    show_area();
+    MDIForm_Activate(app);
+    EXPECT_THAT(messages(), ElementsAre(Text::NewDataFound, Text::OperationSuccess));
+    EXPECT_THAT(database.column("SELECT D_F8 FROM D_D1"), ElementsAre("000250"));
 }
 
 TEST_F(Import, MergesTheExpFolderOnceAnArchiveWaitsAndSetsFailuresAside)

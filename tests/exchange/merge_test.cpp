@@ -50,7 +50,8 @@ TEST_F(Merge, AFileThatIsIncompleteOrTrickyChangesNothing)
              "DROP TABLE D_S1",
              "INSERT INTO D_S1 (D_F1) VALUES (NULL)",
              "DROP TABLE D_D8; CREATE VIEW D_D8 AS SELECT 'a' AS D_F1, 'b' AS D_F2",
-             "DROP TABLE D_D8; CREATE TABLE D_D8 (D_F1, D_F2 AS (zeroblob(5000000))); INSERT INTO D_D8 VALUES ('a')",
+             "DROP TABLE D_D8; CREATE TABLE D_D8 (D_F1, D_F2 AS (zeroblob(500000))); INSERT INTO D_D8 VALUES ('a')",
+             "INSERT INTO D_D8 VALUES ('a', zeroblob(5000000))",
              "CREATE INDEX lost ON D_D1 (D_F1); PRAGMA writable_schema = ON; DELETE FROM sqlite_schema WHERE name = "
              "'lost'",
          }) {

@@ -17,9 +17,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Serves a folder on a free port, which it prints. A word in a file's name makes it misbehave.
+/// Serves a folder on a free port, which it prints. A word in a file's name makes it misbehave. To the user "old" it is
+/// a server that knows only the ANSI code page.
 constexpr const char* server_script = R"(
-import io, os, sys, time
+import os, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler
@@ -43,11 +44,28 @@ class Files(AbstractedFS):
             open(name.replace("early", "late"), "w").close()
         super().remove(name)
 
-FTPHandler.authorizer = DummyAuthorizer()
-FTPHandler.authorizer.add_user("depot", "p@ss:word", sys.argv[1], perm="elrdw")
-FTPHandler.abstracted_fs = Files
-FTPHandler.auth_failed_timeout = 0.001
-server = FTPServer(("127.0.0.1", 0), FTPHandler)
+class Handler(FTPHandler):
+    authorizer = DummyAuthorizer()
+    abstracted_fs = Files
+    auth_failed_timeout = 0.001
+
+    def code_page(self):
+        return "cp949" if self.username == "old" else "utf8"
+
+    def decode(self, line):
+        return line.decode(self.code_page(), "replace")
+
+    def push_dtp_data(self, data, **options):
+        if options["cmd"] == "NLST":
+            data = data.decode().encode(self.code_page())
+        super().push_dtp_data(data, **options)
+
+    def ftp_FEAT(self, line):
+        self.respond("502 Unknown command.") if self.username == "old" else super().ftp_FEAT(line)
+
+for user in ("depot", "old"):
+    Handler.authorizer.add_user(user, "p@ss:word", sys.argv[1], perm="elrdw")
+server = FTPServer(("127.0.0.1", 0), Handler)
 print(server.address[1], flush=True)
 server.serve_forever()
 )";
@@ -130,6 +148,19 @@ TEST_F(Transfer, ReceivesEachFileOnceAndOverwritesNothing)
     EXPECT_THAT(receive(), ElementsAre("데이터가 없읍니다"));
 }
 
+TEST_F(Transfer, NamesAreAnsiOnAServerWithoutUtf8)
+{
+    app.Obj_Config.S_User = "old";
+    write_file(path("new/똠방각하"), "sent");
+    EXPECT_TRUE(Send_File(app, path("new/똠방각하")));
+    EXPECT_THAT(list_files(remote()), ElementsAre(remote("똠방각하")));
+
+    write_file(offered("운행 3월"), "received");
+    receive();
+    EXPECT_THAT(files_in("exp"), ElementsAre("exp.mdb", "운행 3월"));
+    EXPECT_THAT(still_offered(), IsEmpty());
+}
+
 TEST_F(Transfer, ADownloadThatFailsLeavesTheFileOnTheServer)
 {
     app.service<TransferRules>().patience = std::chrono::seconds(2);
@@ -205,13 +236,13 @@ TEST_F(MonthlyFile, HoldsAScrambledLineForEachDayInDateOrder)
     app.Obj_Config.S_CompanyCode = "01020304";
     database.execute_script(
         "INSERT INTO D_D1 (D_F1, D_F4, D_F5, D_F7, D_F25, D_F24, D_F8, D_F17, D_F15, D_F12, D_F10, D_F11, D_F9, D_F14)"
-        " VALUES (1, '240302', '0617', '1955', '33334444', '11112222', '4826', '000005', '120', '02', '0001', '03',"
+        " VALUES (1, '240302', '0617', '1955', '33334444', '11FF2222', '4826', '000005', '120', '02', '0001', '03',"
         " '0000012345', '99');"
         "INSERT INTO D_D1 (D_F1, D_F4) VALUES (2, '240301'), (3, '240401'), (4, '/../01')");
 
     ASSERT_EQ(DB_To_File(app, "2403"), path("pack/010203042403.SAM"));
     const QByteArray hand_day = "7C6765 6464 6464 65666768" + QByteArray("64").repeated(21) + "\r\n";
-    const QByteArray pack_day = "7C6766 6A75 779B 65666768 85859090 6F6F7A7A 64947E 6469 6578 66 65 67 657B91 C7\r\n";
+    const QByteArray pack_day = "7C6766 6A75 779B 65666768 85859090 6F647A7A 64947E 6469 6578 66 65 67 657B91 C7\r\n";
     EXPECT_EQ(read_file(path("pack/010203042403.SAM")), QByteArray(hand_day + pack_day).replace(" ", ""));
     EXPECT_EQ(DB_To_File(app, "2402"), "");
     EXPECT_EQ(DB_To_File(app, "/../"), "");
