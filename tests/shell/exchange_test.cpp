@@ -42,6 +42,14 @@ TEST_F(Activation, ImportsWhatWaitsButNotWhenAnOwnDialogCloses)
     EXPECT_THAT(messages(), ElementsAre(Text::NewDataFound, testing::_));
 }
 
+TEST_F(MainWindowTest, ALongReplyInTheStatusBarDoesNotWidenIt)
+{
+    const int width = main_window.width();
+    app.Status_Text(QString("550 refused ").repeated(100));
+    QTest::qWait(10);
+    EXPECT_EQ(main_window.width(), width);
+}
+
 TEST(WaitingCopy, IsSwappedInAtTheStartUnlessTheDatabaseHasChanged)
 {
     const QTemporaryDir scratch;
