@@ -1,6 +1,7 @@
 #include "graph/day_graph.h"
 
 #include "common/digit_texts.h"
+#include "common/duration_text.h"
 #include "common/numbers.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void add_segment(DayGraph& graph, int start, int last, bool driving)
 
     graph.Segment_List.push_back({.Seg_Start_Text = Minute_To_HM(start),
                                   .Seg_End_Text = Minute_To_HM(last),
-                                  .Seg_Time_Text = Minute_To_HM(minutes),
+                                  .Seg_Time_Text = duration_text(minutes),
                                   .Seg_Start_Minute = first,
                                   .Seg_End_Minute = last,
                                   .Seg_Distance = format_number(tenths_km / 10.0, "###0.0"),

@@ -1,6 +1,6 @@
 #include "print/daily_report.h"
 
-#include "common/digit_texts.h"
+#include "common/duration_text.h"
 #include "common/numbers.h"
 #include "graph/day_drawing.h"
 #include "platform/failure.h"
@@ -9,6 +9,8 @@
 #include "texts/print.h"
 #include "texts/standard.h"
 
+#include <algorithm>
+#include <optional>
 #include <span>
 
 namespace fenro {
@@ -86,30 +88,31 @@ void draw_working_times(FormSheet& sheet, const DayGraph& graph)
         return;
     int row = 12;
     for (const int minutes : {graph.Sum_DriveTime, graph.Total_Time - graph.Sum_DriveTime, graph.Total_Time})
-        sheet.put(in_row(row++, 12, 13), Minute_To_HM(minutes));
+        sheet.put(in_row(row++, 12, 13), duration_text(minutes));
 }
 
-void draw_counts(FormSheet& sheet, Form form, const DayRecord& day, bool has_rpm_sensor)
+void draw_counts(FormSheet& sheet, Form form, const DailyReport& report, bool has_rpm_sensor)
 {
+    const DayRecord& day = report.graph.day;
     const auto put = [&](int row, const QString& caption, const QString& value) {
         sheet.put(in_row(row, 13, 16), caption + "= " + value, serif(7), anchor::middle_left);
     };
+    put(21, Text::EvaluationMarks, report.mark ? QString::number(*report.mark) : QString());
+
     const bool extended = form == Form::Extended;
-    const std::pair<TextId, double> counts[] = {{Text::EvaluationMarks, day.Average_Value},
-                                                {Text::OverspeedCount, day.OverSpeed_Count},
+    const std::pair<TextId, double> counts[] = {{Text::OverspeedCount, day.OverSpeed_Count},
                                                 {Text::QuickAccelerationCount, number_of(day.Acceleration)},
                                                 {Text::QuickBrakeCount, number_of(day.Brack)},
                                                 {Text::LongOverspeedCount, number_of(day.LKEngin)},
                                                 {Text::EngineOverRotation, extended ? number_of(day.Engin) : 0},
                                                 {Text::UnderDriveCount, extended ? number_of(day.UnderDrive) : 0}};
-    int row = 21;
+    int row = 22;
     for (const auto& [caption, count] : counts)
         put(row++, caption, number_text(count));
 
-    const auto state = [](const QString& samples) { return samples.isEmpty() ? Text::Bad : Text::Good; };
-    put(29, Text::SpeedSensor.str() + "       ", state(day.Sec_Distance_Data));
+    put(29, Text::SpeedSensor.str() + "       ", sensor_state(day.Sec_Distance_Data));
     if (has_rpm_sensor)
-        put(30, Text::RpmSensor.str() + "      ", state(day.Sec_RPM_Data));
+        put(30, Text::RpmSensor.str() + "      ", sensor_state(day.Sec_RPM_Data));
 }
 
 /// A short remark stands in the middle row of its box; any other fills the box from the left.
@@ -157,13 +160,18 @@ FormSheet draw_form(Printout& printout, Form form, const DailyReport& report, co
     // A long name grows upward, not into the boxes for the signatures.
     sheet.put({1, 2.95, 12, 14}, config.U_Name, serif(13), {0, 1});
     draw_working_times(sheet, report.graph);
-    draw_counts(sheet, form, report.graph.day, config.C_RPM);
+    draw_counts(sheet, form, report, config.C_RPM);
     DB_1440_DB(report.graph, sheet.surface(), config, {Out_Direction::InsidePage});
     draw_operation_list(printout, sheet, report);
     return sheet;
 }
 
 } // namespace
+
+QString sensor_state(const QString& samples)
+{
+    return samples.isEmpty() ? Text::Bad : Text::Good;
+}
 
 Printout daily_form(const DailyReport& report, const Cls_Config& config, QDate today)
 {

@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // The daily operation report: a ruled form, and attachment pages for an operation list that the form cannot hold.
@@ -25,7 +26,7 @@ struct WorkSummary {
 };
 
 struct DailyReport {
-    /// It gives the graph, the working times, the serial numbers, the mark, the counts and the sensors' states.
+    /// It gives the graph, the working times, the serial numbers, the counts and the sensors' states.
     DayGraph graph;
     /// With the percentages of the consumables in its m_Maintenance.
     Cls_Report selection;
@@ -33,6 +34,8 @@ struct DailyReport {
     std::vector<Segment_Record> Print_Rows;
     std::vector<Maint_Record> Maint_Rows;
     WorkSummary work;
+    /// The one on the screen, which follows from the counts printed below it. The stored mark may be older than they.
+    std::optional<int> mark;
     QString remark;
     /// The daily total under the list, km.
     QString total_distance;
@@ -48,6 +51,9 @@ struct ExtendedEntries {
     /// Numbers or empty texts, in the order of their headings.
     std::array<QString, 8> expenses;
 };
+
+/// "Good" when the sensor has delivered any samples for the day, else "Bad".
+QString sensor_state(const QString& samples);
 
 // These throw when an expense is not a number, or a list has more entries than the form has rows for it.
 Printout daily_form(const DailyReport& report, const Cls_Config& config, QDate today);

@@ -1,6 +1,7 @@
 #include "print/operation_list.h"
 
 #include "common/digit_texts.h"
+#include "common/duration_text.h"
 #include "common/numbers.h"
 #include "texts/standard.h"
 
@@ -61,7 +62,7 @@ void draw_rows(FormSheet& sheet, const ListPlace& place, const std::vector<Segme
 
 void draw_totals(FormSheet& sheet, const ListPlace& place, int minutes, const QStringList& distances)
 {
-    sheet.put(cell_at(place.totals_row(), duration_column), Minute_To_HM(minutes));
+    sheet.put(cell_at(place.totals_row(), duration_column), duration_text(minutes));
     int column = place.distance_column;
     for (const QString& distance : distances)
         sheet.put(cell_at(place.totals_row(), column++), distance);

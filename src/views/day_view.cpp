@@ -1,10 +1,12 @@
 #include "views/day_view.h"
 
 #include "common/digit_texts.h"
+#include "common/duration_text.h"
 #include "common/numbers.h"
 #include "texts/standard.h"
 #include "tripdb/fleet.h"
 #include "tripdb/maintenance_log.h"
+#include "tripdb/marks.h"
 #include "views/spaced_time.h"
 
 #include <algorithm>
@@ -32,7 +34,7 @@ Segment_Record print_row(const QStringList& cells, bool even)
         end += minutes_per_day;
     return {.Seg_Start_Text = cells[Start],
             .Seg_End_Text = cells[End],
-            .Seg_Time_Text = zero_filled((end - start) / 60, 2) + ':' + zero_filled((end - start) % 60, 2),
+            .Seg_Time_Text = duration_text(end - start),
             .Seg_Via1 = even ? cells[Via] : QString(),
             .Seg_Via2 = even ? QString() : cells[Via],
             .Seg_Status = cells[Details],
@@ -40,13 +42,6 @@ Segment_Record print_row(const QStringList& cells, bool even)
             .Seg_End_Minute = end,
             .Seg_Remark = cells[Remarks],
             .Seg_Distance = cells[Km]};
-}
-
-QString mark_of(const DayRecord& day, const Criteria& criteria)
-{
-    if (!is_numeric(day.Distance) && criteria.standard_distance_km != 0)
-        return {};
-    return mark_text(evaluation_mark(day.figures(day.OverSpeed_Count), criteria));
 }
 
 QString remaining_life(double total_km, double next_due_km)
@@ -71,6 +66,15 @@ QList<QStringList> operation_rows(const DayGraph& graph)
     return rows;
 }
 
+QStringList operation_keys(const QList<QStringList>& rows)
+{
+    QStringList keys;
+    for (const QStringList& cells : rows)
+        keys << (cells.isEmpty() ? QString::number(keys.size())
+                                 : cells[TripColumn::Start] + cells[TripColumn::Details]);
+    return keys;
+}
+
 std::vector<Segment_Record> print_rows(const QList<QStringList>& rows)
 {
     std::vector<Segment_Record> records;
@@ -85,9 +89,9 @@ DayTotals day_totals(const DayGraph& graph, double km_per_litre)
     if (segments.empty())
         return {};
 
-    DayTotals totals{.driving_time = Minute_To_HM(graph.Sum_DriveTime),
-                     .non_driving_time = Minute_To_HM(graph.Sum_BDriveTime),
-                     .span = Minute_To_HM(segments.back().Seg_End_Minute - segments.front().Seg_Start_Minute + 1),
+    DayTotals totals{.driving_time = duration_text(graph.Sum_DriveTime),
+                     .non_driving_time = duration_text(graph.Sum_BDriveTime),
+                     .span = duration_text(segments.back().Seg_End_Minute - segments.front().Seg_Start_Minute + 1),
                      .distance = "0",
                      .work = {spaced_time(graph.TStartTime), spaced_time(graph.TEndTime), "0",
                               QString::number(std::ranges::max(graph.Minute_Speed)) + "Km"},
@@ -106,19 +110,26 @@ DayTotals day_totals(const DayGraph& graph, double km_per_litre)
     return totals;
 }
 
+std::optional<int> report_mark(const DayRecord& day, const Criteria& criteria)
+{
+    if (!is_numeric(day.Distance) && criteria.standard_distance_km != 0)
+        return std::nullopt;
+    return evaluation_mark(day.figures(day.OverSpeed_Count), criteria);
+}
+
 QList<QStringList> mark_rows(const DayRecord& day, const Cls_Config& config)
 {
     const DayFigures figures = day.figures(day.OverSpeed_Count);
-    const auto state = [](const QString& samples) { return samples.isEmpty() ? Text::Bad : Text::Good; };
-    return {{Text::EvaluationMarks, mark_of(day, config.criteria())},
+    const std::optional<int> mark = report_mark(day, config.criteria());
+    return {{Text::EvaluationMarks, mark ? mark_text(*mark) : QString()},
             {Text::OverspeedCount, QString::number(figures.over_speed_minutes)},
             {Text::QuickAccelerationCount, QString::number(figures.sudden_accelerations)},
             {Text::QuickBrakeCount, QString::number(figures.sudden_brakings)},
             {Text::LongOverspeedCount, QString::number(figures.long_over_speeds)},
             {Text::EngineOverRotation, "0"},
             {Text::UnderDriveCount, "0"},
-            {Text::SpeedSensor, state(day.Sec_Distance_Data)},
-            config.C_RPM ? QStringList{"R.P.M", state(day.Sec_RPM_Data)} : QStringList()};
+            {Text::SpeedSensor, sensor_state(day.Sec_Distance_Data)},
+            config.C_RPM ? QStringList{"R.P.M", sensor_state(day.Sec_RPM_Data)} : QStringList()};
 }
 
 QList<QStringList> consumable_rows(Database& database, const QString& car_code)

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "print/daily_report.h"
 
+#include <optional>
 #include <vector>
 
 // What the daily report window shows of a day, and what it reads and stores for it.
@@ -15,6 +16,10 @@ enum { Via, Start, End, Details, Duration, EmptyKm, LoadedKm, Km, Remarks };
 
 /// The idle periods of three minutes or more, then the segments.
 QList<QStringList> operation_rows(const DayGraph& graph);
+
+/// What each of those rows is known by, even when a changed setting cuts the day differently: its start and its kind.
+/// A blank row has only its position.
+QStringList operation_keys(const QList<QStringList>& rows);
 
 /// The rows of the operation list as they are printed. A row that ends at or after midnight lasts into the next day.
 std::vector<Segment_Record> print_rows(const QList<QStringList>& rows);
@@ -35,6 +40,9 @@ struct DayTotals {
 };
 
 DayTotals day_totals(const DayGraph& graph, double km_per_litre);
+
+/// By the day's present counts and the criteria in force; nothing when they need a distance that the day lacks.
+std::optional<int> report_mark(const DayRecord& day, const Criteria& criteria);
 
 /// Caption and value of the mark, of each count and of the two sensors.
 QList<QStringList> mark_rows(const DayRecord& day, const Cls_Config& config);

@@ -16,7 +16,7 @@
 namespace fenro {
 namespace {
 
-enum Column { CarCode = 1, DriverCode, StartTime, EndTime, Link = 11 };
+enum Column { CarCode = 1, DriverCode, StartTime, EndTime, FirstFigure, Link = 11 };
 
 QStringList drive_row(qsizetype sequence, const DailyDrive& drive, const Criteria& criteria)
 {
@@ -50,11 +50,13 @@ Frm_daydrive::Frm_daydrive(Program& app)
     auto* query = new PictureButton("SSCommand1", Icon::Statistics, Text::Statistics);
     auto* spreadsheet = new PictureButton("Command5", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
     auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    for (int column = FirstFigure; column < Link; ++column)
+        grid_->set_alignment(column, Qt::AlignRight);
     grid_->set_link_column(Link);
     setLayout(column({
         row({Text::Date, date_, Text::BadDriving, order_, Text::RouteNumber, route_, query, stretch}),
         {grid_, 1},
-        row({spreadsheet, stretch, exit}),
+        row({stretch, spreadsheet, exit}),
     }));
     order_tabs(this);
     prefer_size(1120, 565);

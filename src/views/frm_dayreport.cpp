@@ -13,6 +13,8 @@
 namespace fenro {
 namespace {
 
+constexpr int distance_column = 3;
+
 /// The route that the analysis window shows, or would show if it were opened.
 QString analysis_route(const ChildWindows& windows)
 {
@@ -36,12 +38,13 @@ frm_dayreport::frm_dayreport(Program& app)
     };
     auto* spreadsheet = new PictureButton("Command5", Icon::Spreadsheet, "Excel" + Text::PrintGroup.str());
     auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    grid_->set_alignment(distance_column, Qt::AlignRight);
     setLayout(column({
         row({Text::CarCode, car_code_, Text::OperatingDate, date_, stretch,
              filter("SSCommand1", Text::NonOperation, non_driving_period),
              filter("SSCommand2", Text::Operation, driving_period), filter("SSCommand3", Text::All, {})}),
         {grid_, 1},
-        row({spreadsheet, stretch, exit}),
+        row({stretch, spreadsheet, exit}),
     }));
     order_tabs(this);
     prefer_size(760, 500);

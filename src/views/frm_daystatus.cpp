@@ -21,7 +21,7 @@ frm_daystatus::frm_daystatus(Program& app)
     setLayout(column({
         row({code_caption_, code_, month_caption_, month_, stretch}),
         {grid_, 1},
-        row({spreadsheet, stretch, exit}),
+        row({stretch, spreadsheet, exit}),
     }));
     order_tabs(this);
     grid_->setFocus();
@@ -48,6 +48,9 @@ void frm_daystatus::set_captions(TextId own_code, TextId other_code)
     code_caption_->setText(own_code);
     grid_->set_headings({Text::DateColumn, other_code, Text::OverspeedCount, Text::QuickAccelerationCount,
                          Text::QuickBrakeCount, Text::LongOverspeedCount, Text::EngineOverRotation, Text::Marks});
+    constexpr int first_figure = 2;
+    for (int column = first_figure; column < grid_->column_count(); ++column)
+        grid_->set_alignment(column, Qt::AlignRight);
 }
 
 void frm_daystatus::set_list(const QString& code, const QString& month, const QList<QStringList>& days)

@@ -5,6 +5,7 @@
 #include "platform/widgets/boxes.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
+#include "print/form_sheet.h"
 #include "texts/standard.h"
 #include "tripdb/fleet.h"
 #include "views/day_grids.h"
@@ -12,6 +13,8 @@
 #include "views/selected_day.h"
 
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace fenro {
 namespace {
@@ -41,7 +44,7 @@ QList<QStringList> rows_of(const TextGrid& grid)
 } // namespace
 
 frmReport_DriveDay1::frmReport_DriveDay1(Program& app)
-    : GraphWindow(app, "frmReport_DriveDay1", Text::DailyOperationReport, {.scale = {10365, 3975}, .print_index = 3}),
+    : GraphWindow(app, "frmReport_DriveDay1", Text::DailyOperationReport, {.scale = form_scale, .print_index = 3}),
       car_code_(new ValueBox("TDBText1", 4)), driver_code_(new ValueBox("TDBText2", 4)),
       management_number_(new ValueBox("TDBText3", 8)), driver_name_(new ValueBox("TDBText4", 14)),
       operations_(operation_grid()), totals_row_(totals_grid(*operations_)), maintenance_(maintenance_grid()),
@@ -69,6 +72,9 @@ frmReport_DriveDay1::frmReport_DriveDay1(Program& app)
         {row({{picture_, 1}, column({{figures, 1}, row({brake, print_, exit_})})}), 1},
     }));
 
+    on(operations_, &TextGrid::cell_edited, [this](int row, int column) {
+        entries_[{operations_->key(row), column}] = operations_->text(row, column);
+    });
     on_click(save, &frmReport_DriveDay1::Command2_Click);
     on_click(brake, [this] { open_braking_graph(app_, graph_.day, selection_); });
 }
@@ -77,6 +83,8 @@ void frmReport_DriveDay1::show_day(DayGraph graph, const Cls_Report& selection)
 {
     if (const DayKey key = selected_day(selection); key != key_) {
         remark_->setPlainText(load_remark(app_.database(), key));
+        Grid_Clear();
+        entries_.clear();
         key_ = key;
     }
     graph_ = std::move(graph);
@@ -95,6 +103,7 @@ int frmReport_DriveDay1::CAL_OVERSP_COUNT(const QString& speeds) const
 /// The settings, the criteria and the registers may have changed meanwhile.
 void frmReport_DriveDay1::Form_Activate()
 {
+    graph_.day.speed_limit = speed_limit(app_.database(), key_.car, app_.criteria());
     graph_ = analyse_day(std::move(graph_.day), app_.Obj_Config);
     redraw();
     trap(grid_location, [this] { Grid_Draw(); });
@@ -117,6 +126,7 @@ void frmReport_DriveDay1::draw(Surface& surface)
 
 void frmReport_DriveDay1::Grid_Clear()
 {
+    operations_->commit_edit();
     totals_ = {};
     for (TextGrid* grid : {operations_, totals_row_, maintenance_, summary_, marks_, consumables_})
         grid->clear_rows();
@@ -136,14 +146,22 @@ void frmReport_DriveDay1::DB_View()
         day.OverSpeed_Count = CAL_OVERSP_COUNT(day.Sec_Data);
     totals_ = day_totals(graph_, Car_Fuel_Rate(database, key_.car));
 
-    operations_->set_rows(operation_rows(graph_));
-    operations_->set_row_count(std::max(operations_->row_count(), least_operation_rows));
+    list_operations();
     totals_row_->set_rows({{Text::DailyTotal, totals_.span, "", "", totals_.distance}});
     show_summary(*summary_, totals_);
     marks_->set_rows(mark_rows(day, app_.Obj_Config));
     maintenance_->set_rows(maintenance_rows(database, key_));
     maintenance_->set_row_count(listed_maintenance_rows);
     consumables_->set_rows(consumable_rows(database, key_.car));
+}
+
+void frmReport_DriveDay1::list_operations()
+{
+    QList<QStringList> rows = operation_rows(graph_);
+    rows.resize(std::max<qsizetype>(rows.size(), least_operation_rows));
+    operations_->set_rows(rows, operation_keys(rows));
+    for (const auto& [cell, text] : entries_)
+        operations_->set_text(operations_->find_key(cell.first), cell.second, text);
 }
 
 void frmReport_DriveDay1::Command2_Click()
@@ -158,6 +176,7 @@ void frmReport_DriveDay1::Print_Click()
                        .selection = selection_,
                        .Print_Rows = print_rows(rows_of(*operations_)),
                        .work = totals_.work,
+                       .mark = report_mark(graph_.day, app_.criteria()),
                        .remark = remark_->toPlainText(),
                        .total_distance = totals_.distance,
                        .Empty_Distance = totals_.Empty_Distance,

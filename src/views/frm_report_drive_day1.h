@@ -4,6 +4,8 @@
 #include "views/day_view.h"
 #include "views/graph_window.h"
 
+#include <map>
+
 class QPlainTextEdit;
 
 namespace fenro {
@@ -31,6 +33,7 @@ private:
     void Grid_Clear();
     void Grid_Draw();
     void DB_View();
+    void list_operations();
 
     ValueBox* car_code_;
     ValueBox* driver_code_;
@@ -47,6 +50,9 @@ private:
     DayKey key_;
     DayGraph graph_;
     DayTotals totals_;
+    /// What the user has entered in this day's operation list, by the row's key and the column. It is printed, but not
+    /// stored.
+    std::map<std::pair<QString, int>, QString> entries_;
 };
 
 /// Shows the report of a loaded day. `parent` becomes the window's My_Parent.

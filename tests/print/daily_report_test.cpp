@@ -62,12 +62,12 @@ struct DailyForm : ProgramTest {
         day.SysSerialNumber = "33334444";
         day.Brack = "03";
         day.Engin = "00012345";
-        day.Average_Value = 958;
         day.Sec_RPM_Data.clear();
         report = {.graph = analyse_day(day, config),
                   .selection = {"0101", "0501", "Ann", "70-1234", "240305"},
                   .Maint_Rows = {{"Tire", "240305", "Exchange"}},
                   .work = {"06 : 30 : 15", "22 : 10 : 59", "312.4Km", "98Km"},
+                  .mark = 958,
                   .remark = "Door jammed",
                   .total_distance = "312.4",
                   .Empty_Distance = 310.1,

@@ -198,13 +198,48 @@ TEST_F(DailyViews, TheReportIsPrintedAsTheUserLeftIt)
     edit_cell(list, 2, TripColumn::Details, "Meal");
     edit_cell(list, 2, TripColumn::Remarks, "Late");
     control<QPlainTextEdit>(window, "Text2").setPlainText("Unsaved");
+    database.execute("UPDATE S_D1 SET D_F23 = 79"); // the stored mark stays 769
+    app.windows().Child_Show(window);
     click(window, "Command1_3");
 
     const std::vector<PdfPage> pages = read_pdf(dialogs.printouts.value(0));
     ASSERT_EQ(pages.size(), 1);
-    for (const char* text : {"Kim/0007", "B-1", "Depot 08:00 08:59 Operation 00:59 59.0", "Meal 00:29 0.0 Late",
-                             "240305", "Done", "90.0Km", "89.0", "Unsaved"})
+    for (const char* text :
+         {"Kim/0007", "B-1", "Depot 08:00 08:59 Operation 00:59 59.0", "Meal 00:29 0.0 Late", "240305", "Done",
+          "90.0Km", "89.0", "Unsaved", "Evaluation marks= 502", "Overspeed Freq.= 90"})
         EXPECT_THAT(pages[0].text.toStdString(), HasSubstr(text));
+}
+
+TEST_F(DailyViews, EntriesStayWithTheirRowsUntilAnotherDayIsShown)
+{
+    add_day("240305");
+    add_day("240306");
+    auto& window = open_report();
+    auto& list = control<TextGrid>(window, "VSFlexGrid1");
+    edit_cell(list, 1, TripColumn::Via, "Depot");
+    edit_cell(list, 2, TripColumn::Via, "Canteen");
+    EXPECT_THAT(column_of(open_report(), "VSFlexGrid1", TripColumn::Via), ElementsAre("", "Depot", "Canteen", ""));
+
+    const int setting = std::exchange(app.Obj_Config.NonDrive_Minutes, 45);
+    EXPECT_THAT(column_of(open_report(), "VSFlexGrid1", TripColumn::Via), ElementsAre("", "Depot"));
+    app.Obj_Config.NonDrive_Minutes = setting;
+    EXPECT_THAT(column_of(open_report(), "VSFlexGrid1", TripColumn::Via), ElementsAre("", "Depot", "Canteen", ""));
+
+    EXPECT_THAT(column_of(open_report("20240306"), "VSFlexGrid1", TripColumn::Via), ElementsAre("", "", "", ""));
+}
+
+TEST_F(DailyViews, ADayDrivenFromMidnightToMidnightLasts24Hours)
+{
+    add_day();
+    database.execute("UPDATE D_D1 SET D_F5 = '0000', D_F7 = '2359'");
+    database.execute("UPDATE D_D3 SET D_F5 = ?", {QString("3C").repeated(minutes_per_day)});
+    auto& window = open_report();
+    EXPECT_EQ(column_of(window, "VSFlexGrid1", TripColumn::Duration).back(), "24:00");
+    EXPECT_THAT(column_of(window, "VSFlexGrid2", 1), ElementsAre("", "24:00", "00:00", "24:00"));
+
+    click(window, "Command1_3");
+    // The row, the daily total, the operating time and the total of the working hours.
+    EXPECT_EQ(read_pdf(dialogs.printouts.value(0)).at(0).text.count("24:00"), 4);
 }
 
 TEST(PrintRows, ARowThatReachesMidnightHasAPositiveDuration)
