@@ -4,6 +4,9 @@
 #include "texts/standard.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace fenro {
 namespace {
@@ -59,13 +62,15 @@ TextGrid* totals_grid(TextGrid& operations)
     totals->set_label_column(TotalColumn::Caption);
     const auto align = [totals, &operations] {
         const QHeaderView& above = *operations.horizontalHeader();
-        totals->setColumnWidth(TotalColumn::Caption, above.sectionPosition(TripColumn::Duration));
+        totals->setColumnWidth(TotalColumn::Caption, std::max(above.sectionViewportPosition(TripColumn::Duration), 1));
         for (int offset = 0; TotalColumn::Duration + offset < TotalColumn::Count; ++offset)
             totals->setColumnWidth(TotalColumn::Duration + offset, above.sectionSize(TripColumn::Duration + offset));
     };
     // Left alone, the row would share its width out by itself.
     for (const TextGrid* grid : {&operations, totals})
         QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, totals, align);
+    // Long entries make the list wider than its place.
+    QObject::connect(operations.horizontalScrollBar(), &QScrollBar::valueChanged, totals, align);
     return totals;
 }
 

@@ -5,6 +5,7 @@
 #include "texts/standard.h"
 #include "tripdb/day_store.h"
 #include "tripdb/maintenance_log.h"
+#include "views/day_grids.h"
 #include "views/day_periods.h"
 #include "views/frm_daydrive.h"
 #include "views/frm_dayreport.h"
@@ -14,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace fenro {
@@ -226,6 +228,18 @@ TEST_F(DailyViews, EntriesStayWithTheirRowsUntilAnotherDayIsShown)
     EXPECT_THAT(column_of(open_report(), "VSFlexGrid1", TripColumn::Via), ElementsAre("", "Depot", "Canteen", ""));
 
     EXPECT_THAT(column_of(open_report("20240306"), "VSFlexGrid1", TripColumn::Via), ElementsAre("", "", "", ""));
+}
+
+TEST_F(DailyViews, TheTotalsStayUnderTheirColumnsWhenTheListIsScrolled)
+{
+    add_day();
+    auto& window = open_report();
+    auto& list = control<TextGrid>(window, "VSFlexGrid1");
+    edit_cell(list, 1, TripColumn::Via, QString("Depot ").repeated(10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.horizontalScrollBar()->maximum() > 50; }));
+    list.horizontalScrollBar()->setValue(50);
+    EXPECT_EQ(control<TextGrid>(window, "VSFlexGrid7").columnViewportPosition(TotalColumn::Km),
+              list.columnViewportPosition(TripColumn::Km));
 }
 
 TEST_F(DailyViews, ADayDrivenFromMidnightToMidnightLasts24Hours)
