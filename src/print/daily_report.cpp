@@ -72,7 +72,7 @@ void draw_identification(FormSheet& sheet, int left, const DailyReport& report)
 void draw_dates(FormSheet& sheet, Form form, const QString& operating_date, QDate today)
 {
     const std::pair<Cell, QString> dates[] = {
-        {in_row(3, form == Form::Daily ? 6.5 : 5.5, 8.9),
+        {in_row(3, form == Form::Daily ? 6.5 : 5.5, 8.8),
          Text::OperatingDate.str() + " : " + dotted_date(operating_date)},
         {in_row(3, 9, 11.9), Text::PrintDate.str() + " : " + today.toString("yyyy.M.d")}};
     Font font = serif(form == Form::Daily ? 10 : 8);

@@ -24,11 +24,15 @@ frm_daystatus::frm_daystatus(Program& app)
         row({stretch, spreadsheet, exit}),
     }));
     order_tabs(this);
-    grid_->setFocus();
     prefer_size(900, 560);
 
     on_click(spreadsheet, &frm_daystatus::Excel_Print);
     on_click(exit, &frm_daystatus::close);
+}
+
+void frm_daystatus::Form_Load()
+{
+    grid_->setFocus();
 }
 
 void frm_daystatus::list_car(const QString& code, const QString& month, const QList<QStringList>& days)

@@ -20,6 +20,7 @@ public:
     void list_driver(const QString& code, const QString& month, const QList<QStringList>& days);
 
 private:
+    void Form_Load() override;
     void set_captions(TextId own_code, TextId other_code);
     void set_list(const QString& code, const QString& month, const QList<QStringList>& days);
     void Excel_Print();

@@ -100,6 +100,11 @@ int frmReport_DriveDay1::CAL_OVERSP_COUNT(const QString& speeds) const
     return over_speed_minutes(speeds, speed_limit(app_.database(), key_.car, app_.criteria()));
 }
 
+void frmReport_DriveDay1::Form_Load()
+{
+    operations_->setFocus();
+}
+
 /// The settings, the criteria and the registers may have changed meanwhile.
 void frmReport_DriveDay1::Form_Activate()
 {

@@ -24,6 +24,7 @@ public:
     int CAL_OVERSP_COUNT(const QString& speeds) const;
 
 private:
+    void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
     void draw(Surface& surface) override;

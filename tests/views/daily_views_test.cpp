@@ -107,6 +107,7 @@ TEST_F(DailyViews, TheReportShowsTheDaysPeriodsTotalsAndMark)
     add_day();
     auto& window = open_report();
     EXPECT_EQ(text_of(window, "TDBText3") + text_of(window, "TDBText4"), "B-1Kim");
+    EXPECT_EQ(window.focusWidget(), &control<TextGrid>(window, "VSFlexGrid1"));
     EXPECT_THAT(lines(window, "VSFlexGrid1"),
                 ElementsAre("|09:09|09:12|Idle|00:03||||", "|08:00|08:59|Operation|00:59|||59.0|",
                             "|09:00|09:29|Non-Operation|00:30|||0.0|", "|09:30|10:00|Operation|00:31|||30.0|"));
