@@ -20,6 +20,7 @@ Frm_dayfuel_input::Frm_dayfuel_input(Program& app)
       delete_(new PictureButton("SSCommand3", Icon::Delete, Text::Delete))
 {
     list_->set_headings({Text::CarCode, Text::Refuelling});
+    list_->set_alignment(LitresColumn, Qt::AlignRight);
     list_->set_editable(CarColumn);
     list_->set_editable(LitresColumn);
     auto* save = new PictureButton("Command2", Icon::Save, Text::Save);

@@ -8,11 +8,17 @@
 #include "texts/standard.h"
 
 namespace fenro {
+namespace {
+
+enum Column { CarColumn, DateColumn, LitresColumn };
+
+} // namespace
 
 frm_fuelexcell::frm_fuelexcell(Program& app) : ChildWindow(app, "frm_fuelexcell", "Excel " + Text::Registration.str())
 {
     list_->set_headings({Text::CarCode, Text::OperationDate, Text::Refuelling});
-    for (int column = 0; column < list_->column_count(); ++column)
+    list_->set_alignment(LitresColumn, Qt::AlignRight);
+    for (const int column : {CarColumn, DateColumn, LitresColumn})
         list_->set_editable(column);
     auto* choose = new PictureButton("Command2", Icon::Folder, "File Name");
     auto* read = new PictureButton("Command4", Icon::Read, Text::Read);
@@ -70,7 +76,7 @@ void frm_fuelexcell::Command1_Click()
     list_->commit_edit();
     Refuellings entries;
     for (int row = 0; row < list_->row_count(); ++row)
-        entries.push_back({list_->text(row, 0), list_->text(row, 1), list_->text(row, 2)});
+        entries.push_back({list_->text(row, CarColumn), list_->text(row, DateColumn), list_->text(row, LitresColumn)});
     if (!entries.empty())
         tell_saved(app_.dialogs(), save_refuellings(app_.database(), entries, ReferenceMileage::Renew), Text::Saved);
 }

@@ -13,6 +13,14 @@ namespace {
 
 using CellKind::Date, CellKind::DateTime, CellKind::Duration, CellKind::Number;
 
+/// The first column holds sequence numbers, which stand in the centre.
+std::vector<SheetColumn> numbered_columns(const QStringList& headings, const std::vector<CellKind>& kinds)
+{
+    std::vector<SheetColumn> columns = sheet_columns(headings, kinds);
+    columns.front().alignment = CellAlignment::Centre;
+    return columns;
+}
+
 struct MileageSums {
     double km = 0;
     double litres = 0;
@@ -87,8 +95,8 @@ Workbook mileage_search_workbook(const MileageSearch& search, const MileageLines
                    .title = mileage_search_title(),
                    .labels = {{"A2", Text::RouteNumber}, {"C2", Text::YearMonth}},
                    .heading_row = 3,
-                   .columns = sheet_columns(QStringList{Text::Sequence} + mileage_search_headings(),
-                                            {Number, CellKind::Text, Date, Number})});
+                   .columns = numbered_columns(QStringList{Text::Sequence} + mileage_search_headings(),
+                                               {Number, CellKind::Text, Date, Number})});
     book.set("B2", search.route);
     book.set("D2", search.first_day.toString("yy / MM / dd") + " - " + search.last_day.toString("yy / MM / dd"));
     book.merge("D2", "F2");
@@ -110,7 +118,7 @@ Workbook estimate_workbook(QDate date, const QList<QStringList>& rows)
     Workbook book({.name = "day_fuel",
                    .title = "일일소모량조회",
                    .labels = {{"A3", Text::Date}},
-                   .columns = sheet_columns(estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number})});
+                   .columns = numbered_columns(estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number})});
     book.set("B3", date);
     for (const QStringList& row : rows)
         book.append_texts(row);

@@ -36,6 +36,8 @@ frm_Equipment::frm_Equipment(Program& app)
       next_due_(new NumberBox("TDBText7", km_digits, km_decimals)),
       action_(new ChoiceBox("Combo2", {Text::Exchange, Text::Repair}))
 {
+    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    period_distance_->setAlignment(total_->alignment());
     setLayout(column({
         row({Text::CarCode, car_, Text::TotalOperatingDistance, total_, stretch}),
         group(Text::PeriodDistanceSum, period_controls()),

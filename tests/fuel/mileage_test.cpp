@@ -166,9 +166,12 @@ TEST_F(MileageSearchWindow, ExportIsHeadedWithTheChoicesOfItsList)
     EXPECT_THAT(book.row(9), ElementsAre("일평균", "", "", "110", "25", "4.5"));
 }
 
-TEST_F(FuelTest, TheMonthSheetOpensTheOtherWindows)
+TEST_F(FuelTest, TheMonthSheetAsksForACarAndOpensTheOtherWindows)
 {
     auto& window = open<Frm_fuel>();
+    click(window, "SSCommand4");
+    EXPECT_THAT(messages(), ElementsAre(Text::ChooseCar.str()));
+
     const char* const cases[][2] = {{"SSCommand2", "Frm_fuel_search"},
                                     {"SSCommand3", "Frm_dayfuel_input"},
                                     {"SSCommand5", "frm_fuelexcell"},

@@ -89,6 +89,7 @@ TEST_F(Trips, ReportTakesItsFiguresFromTheRecordedMinutes)
     };
     put("D_D7", "D_F2", "00010501240331", minutes(369, "1185120000000311").replace(2876, 4, "1010"));
     put("D_D3", "D_F5", "00010501240331", minutes(369, "6051515051FF5060").replace(2876, 4, "6060"));
+    put("D_D3", "D_F5", "00010502240331", minutes(369, "6060606060606060")); // a higher key, which is not read
     put("D_D2", "D_F2", "00010501240331", "06095940100615304010235900401000000000000000000000");
     put("D_D7", "D_F2", "00010501240401", QString("025002500900").leftJustified(5760, '0'));
     put("D_D3", "D_F5", "00010501240401", minutes(0, "606060"));
