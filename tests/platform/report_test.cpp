@@ -23,8 +23,7 @@ ReportLayout trips_layout()
             {"heading": 840, "under": 838, "field": "km", "format": "#,##0.0"},
             {"heading": 861, "under": 838, "field": "minutes", "format": "h:mm"}
         ],
-        "group": {"by": "car", "heading": "Car {car}", "summaries": [{"label": 867, "sum": ["km", "minutes"]}]},
-        "summaries": [{"label": "Mean of {Count}", "average": ["km", "minutes"]}]
+        "summaries": [{"label": 867, "sum": ["km", "minutes"]}]
     })json");
 }
 
@@ -35,15 +34,15 @@ ReportData trips(std::vector<ReportRow> rows)
             .rows = std::move(rows)};
 }
 
-/// A portrait page holds 45 lines, so the second car's heading would be the first page's last.
+/// A portrait page holds 44 lines.
 Report two_page_report()
 {
-    std::vector<ReportRow> rows(42, {"A", 1, 1});
+    std::vector<ReportRow> rows(44, {"A", 1, 1});
     rows.push_back({"B", 2, 2});
     return {trips_layout(), trips(rows)};
 }
 
-TEST(ReportTable, GroupsFormatsAndSumsUnroundedFigures)
+TEST(ReportTable, FormatsAndSumsUnroundedFigures)
 {
     ReportData data = trips({{"A", 1200.25, 1440}, {"A", "0.25", 65}, {"B", "-"}});
     data.summaries = {{"Best", {{"minutes", 7}}}};
@@ -51,8 +50,7 @@ TEST(ReportTable, GroupsFormatsAndSumsUnroundedFigures)
     QStringList lines;
     for (int index = 0; index < table.line_count(); ++index)
         lines << table.line(index).label + table.line(index).cells.join('|');
-    EXPECT_THAT(lines, ElementsAre("Car A||", "A|1,200.3|24:00", "A|0.3|1:05", "Total|1,200.5|25:05", "Car B||", "B|-|",
-                                   "Total|0.0|0:00", "Mean of 3|600.3|12:33", "Best||0:07"));
+    EXPECT_THAT(lines, ElementsAre("A|1,200.3|24:00", "A|0.3|1:05", "B|-|", "Total|1,200.5|25:05", "Best||0:07"));
 }
 
 TEST(ReportLayout, RefusesWhatItCannotPrint)
@@ -74,8 +72,10 @@ TEST(ReportPreview, PrintsNumberedPagesWithRepeatedHeadings)
     for (const PdfPage& page : pages)
         for (const char* text : {"Overspeed analysis", "Period : 2024-03-01", "O'Hare {car}", "Driving distance"})
             EXPECT_TRUE(page.text.contains(text)) << text << " in " << page.text;
-    EXPECT_TRUE(pages[0].text.contains("Total 42.0 0:42"));
-    EXPECT_TRUE(pages[1].text.contains("Car B"));
+    EXPECT_EQ(pages[0].text.count("A 1.0 0:01"), 44);
+    EXPECT_FALSE(pages[1].text.contains("A 1.0 0:01"));
+    EXPECT_TRUE(pages[1].text.contains("B 2.0 0:02"));
+    EXPECT_TRUE(pages[1].text.contains("Total 46.0 0:46"));
     EXPECT_TRUE(pages[1].text.contains("Page 2 of 2"));
 }
 

@@ -3,6 +3,7 @@
 #include "texts/printing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace fenro {
 namespace {
@@ -38,7 +39,8 @@ double lines_top(const ReportLayout& layout)
 int lines_per_page(const ReportLayout& layout)
 {
     const double room = printable_area(layout.orientation).height() - lines_top(layout) - footer_height;
-    return std::max(2, static_cast<int>(room / line_height));
+    // An even number, so that the two lines of a total's block stay on one page.
+    return std::max(1, static_cast<int>(room / line_height) / 2) * 2;
 }
 
 /// The blank nearest the middle of the text, or -1.
@@ -94,7 +96,7 @@ public:
 
     void write_line(const ReportLine& line, double top)
     {
-        const bool plain = line.kind == ReportLine::Kind::Row;
+        const bool plain = !line.is_summary;
         const Font& font = plain ? row_font : strong_font;
         const Fill& fill = plain ? no_fill : summary_fill;
         const double bottom = top + line_height;
@@ -147,15 +149,12 @@ private:
 
 } // namespace
 
-Report::Report(ReportLayout layout, ReportData data) : table_(std::move(layout), std::move(data)), page_bounds_{0}
+Report::Report(ReportLayout layout, ReportData data) : table_(std::move(layout), std::move(data)) {}
+
+int Report::page_count() const
 {
     const int capacity = lines_per_page(table_.layout());
-    for (int end = capacity; end < table_.line_count(); end += capacity) {
-        if (table_.kind(end - 1) == ReportLine::Kind::GroupHeading)
-            --end; // a heading stays with its first row
-        page_bounds_.push_back(end);
-    }
-    page_bounds_.push_back(table_.line_count());
+    return std::max(1, (table_.line_count() + capacity - 1) / capacity);
 }
 
 QString Report::title() const
@@ -170,8 +169,9 @@ Page Report::page(int index) const
     PageWriter writer(table_, page.surface);
     writer.write_header(title());
     writer.write_headings();
-    const int first = page_bounds_.at(index);
-    for (int line = first; line < page_bounds_.at(index + 1); ++line)
+    const int first = index * lines_per_page(layout);
+    const int end = std::min(first + lines_per_page(layout), table_.line_count());
+    for (int line = first; line < end; ++line)
         writer.write_line(table_.line(line), lines_top(layout) + (line - first) * line_height);
     writer.write_footer(Text::PageOfPages.arg(QString::number(index + 1), QString::number(page_count())));
     return page;

@@ -3,8 +3,6 @@
 #include "platform/drawing/document.h"
 #include "platform/report/report_table.h"
 
-#include <vector>
-
 namespace fenro {
 
 /// A table of rows on numbered A4 pages. A page is drawn only when it is asked for, so the first one of a long
@@ -20,13 +18,11 @@ public:
     const ReportTable& table() const { return table_; }
 
     QString title() const override;
-    int page_count() const override { return static_cast<int>(page_bounds_.size()) - 1; }
+    int page_count() const override;
     Page page(int index) const override;
 
 private:
     ReportTable table_;
-    /// The first line of each page, and the end of the last.
-    std::vector<int> page_bounds_;
 };
 
 } // namespace fenro

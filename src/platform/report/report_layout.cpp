@@ -21,11 +21,6 @@ QString wording(const QJsonValue& value)
     return joined;
 }
 
-QStringList names(const QJsonValue& value)
-{
-    return value.toVariant().toStringList();
-}
-
 template <class Item>
 std::vector<Item> list_of(const QJsonValue& list, Item (*read)(const QJsonValue&))
 {
@@ -63,14 +58,7 @@ ReportColumn read_column(const QJsonValue& column)
 
 SummaryLayout read_summary(const QJsonValue& summary)
 {
-    return {wording(summary["label"]), names(summary["sum"]), names(summary["average"])};
-}
-
-std::optional<GroupLayout> read_group(const QJsonValue& group)
-{
-    if (!group.isObject())
-        return std::nullopt;
-    return GroupLayout{names(group["by"]), wording(group["heading"]), list_of(group["summaries"], read_summary)};
+    return {wording(summary["label"]), summary["sum"].toVariant().toStringList()};
 }
 
 } // namespace
@@ -95,7 +83,6 @@ ReportLayout parse_report_layout(const QByteArray& json)
             .header = list_of(layout["header"], read_header_line),
             .columns = list_of(layout["columns"], read_column),
             .two_line_headings = layout["two_line_headings"].toBool(),
-            .group = read_group(layout["group"]),
             .summaries = list_of(layout["summaries"], read_summary)};
 }
 

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 // A report's layout is a file resources/layouts/<name>.json that serves all three languages:
@@ -19,15 +18,13 @@
 //         {"heading": 840, "under": 838, "field": "km", "format": "#,##0.0"},
 //         {"heading": 861, "under": 838, "field": "minutes", "format": "h:mm"}
 //       ],
-//       "group": {"by": ["car"], "heading": [632, " : {car}"], "summaries": [{"label": 867, "sum": ["km"]}]},
-//       "summaries": [{"label": [867, " ({Count})"], "sum": ["km", "minutes"]}, {"label": 1284, "average": ["km"]}]
+//       "summaries": [{"label": 867, "sum": ["km", "minutes"]}]
 //     }
 //
 // Only "title", "columns" and each column's "field" are required.
 //
 // wording      Every title, header text, heading and label: a text number, a literal, or a list of them to be joined.
-//              {Name} stands for the report's value of that name. In group headings and summary labels it may also
-//              be a field of the first row covered, or {Count}, the number of rows covered.
+//              {Name} stands for the report's value of that name.
 // orientation  "portrait" (the default) or "landscape".
 // header       Lines below the title. They repeat on each page, like the title and the column headings.
 // two_line_headings  With true, a column heading that is wider than its column breaks at a blank.
@@ -35,9 +32,8 @@
 // under        A heading that spans the neighbouring columns which name it.
 // align        "left", "centre" or "right". The default is right with a format, else centre.
 // format       "0", "0.0", "#,##0.00" and the like, or "h:mm" for minutes. What is no number is shown as it is.
-// group        Neighbouring rows that agree in the fields "by" get a heading row above and summary rows below.
-// summaries    Rows of sums and averages of the unrounded numbers; cells without a number do not count. The label
-//              takes the columns before the first figure.
+// summaries    Closing rows with the sums of the unrounded numbers. The label takes the columns before the first
+// figure.
 namespace fenro {
 
 /// The format of a column of minutes.
@@ -60,13 +56,6 @@ struct ReportColumn {
 struct SummaryLayout {
     QString label;
     QStringList summed;
-    QStringList averaged;
-};
-
-struct GroupLayout {
-    QStringList by;
-    QString heading;
-    std::vector<SummaryLayout> summaries;
 };
 
 /// A layout with its wordings in the current language.
@@ -76,7 +65,6 @@ struct ReportLayout {
     std::vector<ReportHeaderLine> header;
     std::vector<ReportColumn> columns;
     bool two_line_headings = false;
-    std::optional<GroupLayout> group;
     std::vector<SummaryLayout> summaries;
 };
 

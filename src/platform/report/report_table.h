@@ -5,7 +5,6 @@
 #include <QMap>
 #include <QVariant>
 
-#include <span>
 #include <vector>
 
 namespace fenro {
@@ -32,52 +31,34 @@ struct ReportData {
 
 /// One line of a report's table, as it is printed.
 struct ReportLine {
-    enum class Kind { Row, GroupHeading, Summary };
-
-    Kind kind = Kind::Row;
+    bool is_summary = false;
+    /// Of a summary.
     QString label;
     /// One for each column.
     QStringList cells;
 };
 
-/// The lines that a layout makes of the data. Their texts and sums are worked out only when they are asked for.
+/// The lines that a layout makes of the data: the rows, then the summaries. A line's texts are worked out only when
+/// they are asked for.
 class ReportTable {
 public:
     /// Throws a Failure when the layout names a field that the data lack.
     ReportTable(ReportLayout layout, ReportData data);
 
     const ReportLayout& layout() const { return layout_; }
-    int line_count() const { return static_cast<int>(entries_.size()); }
-    ReportLine::Kind kind(int index) const { return entries_.at(index).kind; }
+    int line_count() const { return static_cast<int>(data_.rows.size() + data_.summaries.size()); }
     ReportLine line(int index) const;
 
     /// `wording` with the report's values in the place of their names.
-    QString filled_in(const QString& wording) const { return filled_in(wording, data_.rows); }
+    QString filled_in(const QString& wording) const;
 
 private:
-    using Rows = std::span<const ReportRow>;
-
-    struct Entry {
-        ReportLine::Kind kind;
-        size_t first_row;
-        size_t row_count;
-        /// For a summary line, its place in `summaries_`; the caller's summaries count on from there.
-        size_t summary = 0;
-    };
-
-    void check_fields() const;
-    void add_group(size_t first_row, size_t row_count);
-    bool in_one_group(const ReportRow& a, const ReportRow& b) const;
-    QVariant cell(const ReportRow& row, const QString& field) const;
-    QString filled_in(const QString& wording, Rows rows) const;
-    QVariant figure(Rows rows, const QString& field, bool averaged) const;
-    ReportSummary summary(size_t index, Rows rows) const;
+    qsizetype place_of(const QString& field) const;
+    ReportSummary summed_up(const SummaryLayout& summary) const;
 
     ReportLayout layout_;
+    /// Its summaries begin with the layout's.
     ReportData data_;
-    /// Those of a group, then those of the whole report.
-    std::vector<SummaryLayout> summaries_;
-    std::vector<Entry> entries_;
 };
 
 } // namespace fenro
