@@ -39,12 +39,14 @@ const EventAnalysis* find_event_analysis(int kind)
     return found == std::end(event_analyses) ? nullptr : found;
 }
 
-void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const ReportScope& scope, const Cls_Config& config)
+void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const ReportScope& scope, const Cls_Config& config,
+                 const std::function<void()>& working)
 {
     const auto rows_of = scope.car.records_on_card() ? analysis.card_rows : analysis.pack_rows;
     if (!rows_of || !find_driver(database, scope.driver.code))
         return;
     for (const QString& key : summarised_days(database, scope)) {
+        working();
         const DayRecord day = load_day(database, DayKey::from_text(key), config);
         if (!(day.*analysis.samples).trimmed().isEmpty())
             for (const PrintRow& row : rows_of(day))

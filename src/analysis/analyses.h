@@ -7,6 +7,8 @@
 #include "platform/workbook.h"
 #include "tripdb/records.h"
 
+#include <functional>
+
 namespace fenro {
 
 /// The values of Program::Report_Kind that the analysis window offers.
@@ -40,7 +42,8 @@ struct EventAnalysis {
 const EventAnalysis* find_event_analysis(int kind);
 
 /// Adds the rows of the scope's days to the print table, in date order. A day without a summary gives none, and
-/// neither does a driver who is not registered.
-void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const ReportScope& scope, const Cls_Config& config);
+/// neither does a driver who is not registered. `working` is called for each day.
+void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const ReportScope& scope, const Cls_Config& config,
+                 const std::function<void()>& working);
 
 } // namespace fenro

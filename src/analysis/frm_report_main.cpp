@@ -3,6 +3,7 @@
 #include "analysis/report_window.h"
 #include "common/excel.h"
 #include "platform/widgets/layout.h"
+#include "platform/widgets/progress.h"
 #include "texts/standard.h"
 #include "views/frm_report_drive_day1.h"
 #include "views/frm_report_operation.h"
@@ -105,13 +106,18 @@ void frmReport_Main::make_report(const ReportScope& scope)
 
 void frmReport_Main::show_analysis(const EventAnalysis& analysis, const ReportScope& scope)
 {
-    const auto fill = [&] { Tmp_DB_Save(app_.database(), analysis, scope, app_.Obj_Config); };
-    output_print_table(fill, [&](const PrintRows& rows) {
-        if (wants_workbook())
-            Excel_Open(app_, analysis.workbook(scope, rows));
-        else
-            Report_Show(app_, load_report_layout(analysis.layout), analysis.report_data(scope, app_.Obj_Config, rows));
-    });
+    Database& database = app_.database();
+    Busy busy;
+    const auto fill = [&] { Tmp_DB_Save(database, analysis, scope, app_.Obj_Config, busy.pumper()); };
+    if (!rebuild_print_table(database, fill)) {
+        app_.dialogs().inform(Text::NoData);
+        return;
+    }
+    const PrintRows rows = read_print_table(database);
+    if (wants_workbook())
+        Excel_Open(app_, analysis.workbook(scope, rows));
+    else
+        Report_Show(app_, load_report_layout(analysis.layout), analysis.report_data(scope, app_.Obj_Config, rows));
 }
 
 void frmReport_Main::show_day()

@@ -30,10 +30,14 @@ using PrintRows = std::vector<PrintRow>;
 
 void Tmp_DB_Clear(Database& database);
 void add_print_row(Database& database, const PrintRow& row);
-/// In the order in which they were added.
-PrintRows read_print_table(Database& database);
+/// Puts the rows in the order of their cars and drivers. The rows of one pair keep theirs.
+void sort_print_table_by_codes(Database& database);
 
-/// Empties the table and lets `fill` add the rows of a report, as one transaction; gives what the table then holds.
-PrintRows rebuild_print_table(Database& database, const std::function<void()>& fill);
+/// Empties the table and lets `fill` add the rows of a report, as one transaction. False when it added none.
+bool rebuild_print_table(Database& database, const std::function<void()>& fill);
+
+/// Visits the rows in their order, holding only one at a time.
+void for_each_print_row(Database& database, const std::function<void(const PrintRow&)>& visit);
+PrintRows read_print_table(Database& database);
 
 } // namespace fenro

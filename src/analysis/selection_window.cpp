@@ -2,14 +2,14 @@
 
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
-#include "platform/widgets/progress.h"
 #include "texts/standard.h"
 
 namespace fenro {
 namespace {
 
-constexpr int reload_location = 1071;
+constexpr int load_location = 1060;
 constexpr int build_location = 1062;
+constexpr int reload_location = 1071;
 
 constexpr int code_length = 4;
 constexpr const char* preview_output = "Crystal Report";
@@ -59,8 +59,8 @@ QHBoxLayout* SelectionWindow::make_button_bar()
         on_click(made, [this, index] { Command1_Click(index); });
         return made;
     };
-    return row({button(preview_index_, Icon::Preview, Text::Preview),
-                button(preview_index_ + 1, Icon::Exit, Text::Exit), stretch});
+    return row({stretch, button(preview_index_, Icon::Preview, Text::Preview),
+                button(preview_index_ + 1, Icon::Exit, Text::Exit)});
 }
 
 void SelectionWindow::order_selection_tabs()
@@ -72,7 +72,7 @@ void SelectionWindow::order_selection_tabs()
 
 void SelectionWindow::Form_Load()
 {
-    route_->set_items(route_choices(app_.database()));
+    app_.attempt(load_location, [this] { route_->set_items(route_choices(app_.database())); });
     Option_Button_Change(options_->button(app_.Report_Kind) ? app_.Report_Kind : marked_kind());
 }
 
@@ -118,8 +118,11 @@ void SelectionWindow::Command1_Click(int index)
 {
     if (index != preview_index_) {
         close();
-    } else if (app_.attempt(
-                   build_location, [this] { preview(); }, Text::WrongCarAndDriver)) {
+        return;
+    }
+    // After a failure the codes stay, to be corrected.
+    const auto work = [this] { preview(); };
+    if (app_.attempt(build_location, work, Text::WrongCarAndDriver)) {
         car_code_->clear();
         driver_code_->clear();
         grid_->set_current_row(-1);
@@ -135,17 +138,6 @@ void SelectionWindow::preview()
     const ReportScope scope = look_up_scope(app_.database(), input(), needs());
     app_.Obj_Report = scope.selection();
     make_report(scope);
-}
-
-void SelectionWindow::output_print_table(const std::function<void()>& fill,
-                                         const std::function<void(const PrintRows&)>& output, TextId no_rows)
-{
-    const Busy busy;
-    const PrintRows rows = rebuild_print_table(app_.database(), fill);
-    if (rows.empty())
-        app_.dialogs().inform(no_rows);
-    else
-        output(rows);
 }
 
 bool SelectionWindow::wants_workbook() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "analysis/print_table.h"
 #include "analysis/report_scope.h"
 #include "common/child_windows.h"
 #include "platform/widgets/date_boxes.h"
@@ -10,7 +9,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
-#include <functional>
+#include <concepts>
 
 namespace fenro {
 
@@ -53,10 +52,6 @@ protected:
     int marked_kind() const { return options_->checkedId(); }
     /// Whether the output list asks for a workbook rather than a preview.
     bool wants_workbook() const;
-
-    /// Rebuilds the print table through `fill` and hands its rows to `output`, or says `no_rows`.
-    void output_print_table(const std::function<void()>& fill, const std::function<void(const PrintRows&)>& output,
-                            TextId no_rows = Text::NoData);
 
     DateBox* const begin_date_;
     DateBox* const end_date_;

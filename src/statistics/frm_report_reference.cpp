@@ -182,30 +182,34 @@ void frmReport_Reference::make_report(const ReportScope& scope)
         return;
     }
     const StatisticsRequest request{kind(), scope, route_->currentText(), DayParity(parity_->currentIndex())};
-    output_print_table([&] { Tmp_DB_Save(app_.database(), request, app_.Obj_Config); },
-                       [&](const PrintRows& rows) { show_rows(scope, rows); },
-                       is_total(kind()) && grid_->row_count() == 0 ? Text::NoRelevantData : Text::NoData);
-}
-
-void frmReport_Reference::show_rows(const ReportScope& scope, const PrintRows& rows)
-{
-    if (kind() == ST_DRIVER_DAY)
-        show_table(scope, driver_day_table(rows), Excel_Driver_Day);
-    else if (kind() == ST_DRIVER_TOTAL)
-        show_table(scope, driver_totals(rows), Excel_Driver_Total);
-    else if (kind() == ST_CAR_DAY)
-        show_table(scope, car_day_table(rows), Excel_Car_Day);
-    else if (kind() == ST_CAR_TOTAL)
-        show_table(scope, car_total_table(rows), Excel_Car_Total);
+    Busy busy;
+    const auto fill = [&] { Tmp_DB_Save(app_.database(), request, app_.Obj_Config, busy.pumper()); };
+    if (rebuild_print_table(app_.database(), fill))
+        show_print_table(scope, busy);
     else
-        show_speed_bands(scope, rows);
+        app_.dialogs().inform(is_total(kind()) && grid_->row_count() == 0 ? Text::NoRelevantData : Text::NoData);
 }
 
-StatisticsTable frmReport_Reference::driver_totals(const PrintRows& rows) const
+void frmReport_Reference::show_print_table(const ReportScope& scope, Busy& busy)
+{
+    Database& database = app_.database();
+    if (kind() == ST_DRIVER_DAY)
+        show_table(scope, driver_day_table(read_print_table(database)), Excel_Driver_Day);
+    else if (kind() == ST_DRIVER_TOTAL)
+        show_table(scope, driver_totals(busy), Excel_Driver_Total);
+    else if (kind() == ST_CAR_DAY)
+        show_table(scope, car_day_table(read_print_table(database)), Excel_Car_Day);
+    else if (kind() == ST_CAR_TOTAL)
+        show_table(scope, car_total_table(database, busy.pumper()), Excel_Car_Total);
+    else
+        show_speed_bands(scope, read_print_table(database));
+}
+
+StatisticsTable frmReport_Reference::driver_totals(Busy& busy) const
 {
     const int marked = wants_workbook() ? -1 : sub_options_->checkedId();
     const SubOption order = marked < 0 ? SubOption() : sub_options[marked];
-    StatisticsTable table = driver_total_table(rows, list_drivers(app_.database()), order.worst_by);
+    StatisticsTable table = driver_total_table(app_.database(), order.worst_by, busy.pumper());
     if (order.worst_by)
         table.data.values["Order"] = Text::WorstFirst.arg(order.caption);
     return table;

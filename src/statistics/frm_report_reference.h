@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/selection_window.h"
+#include "platform/widgets/progress.h"
 #include "platform/workbook.h"
 #include "statistics/statistics_tables.h"
 
@@ -30,8 +31,8 @@ private:
     void enable_input(QWidget* box, bool enabled);
 
     StatisticsKind kind() const { return static_cast<StatisticsKind>(marked_kind()); }
-    void show_rows(const ReportScope& scope, const PrintRows& rows);
-    StatisticsTable driver_totals(const PrintRows& rows) const;
+    void show_print_table(const ReportScope& scope, Busy& busy);
+    StatisticsTable driver_totals(Busy& busy) const;
     void show_table(const ReportScope& scope, StatisticsTable table, SheetMaker make_sheet);
     void show_speed_bands(const ReportScope& scope, const PrintRows& rows);
 

@@ -23,7 +23,8 @@ constexpr std::pair<const char*, QString DayRecord::*> day_columns[] = {
     {"speeds.D_F4", &DayRecord::speed_bands},   {"speeds.D_F5", &DayRecord::Sec_Data},
 };
 
-/// The day key, then `day_columns`. The days come unordered: sorting them here would carry all their speeds along.
+/// The day key, then `day_columns`. The days come by date, which is nearly how they lie in the file: in the order of
+/// their keys, a year of a large fleet would be read from all over it.
 Recordset select_days(Database& database, const ReportScope& scope)
 {
     QString sql = "SELECT speeds.D_F1";
@@ -40,7 +41,7 @@ Recordset select_days(Database& database, const ReportScope& scope)
             values.push_back(code);
         }
     }
-    return database.query(sql, values);
+    return database.query(sql + " ORDER BY substr(speeds.D_F1,-6)", values);
 }
 
 DayRecord read_day(const Recordset& days)
@@ -58,26 +59,26 @@ bool has_parity(const QString& day_key, DayParity parity)
 
 } // namespace
 
-void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls_Config& config)
+void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls_Config& config,
+                 const std::function<void()>& working)
 {
     const bool bands = request.kind == ST_CAR_SPEED_RATE;
     std::map<QString, Car> cars;
     for (const Car& car : list_cars(database, bands ? all_routes : request.route))
         cars.emplace(car.code, car);
 
-    std::map<QString, PrintRow> rows_by_key;
     for (Recordset days = select_days(database, request.scope); days.next();) {
-        const QString key = days.text(0);
+        working();
         DayRecord day = read_day(days);
         const auto car = cars.find(day.CarCode);
-        if (car == cars.end() || !(bands || has_parity(key, request.parity)))
+        if (car == cars.end() || !(bands || has_parity(days.text(0), request.parity)))
             continue;
         if (car->second.records_on_card())
             day.SysSerialNumber = day.SysMachineNum = no_serial_number;
-        rows_by_key[key] = bands ? CAL_SPEED_DIST(day).front() : CAL_RECORD_DATA(day, car->second, request, config);
+        add_print_row(database,
+                      bands ? CAL_SPEED_DIST(day).front() : CAL_RECORD_DATA(day, car->second, request, config));
     }
-    for (const auto& [key, row] : rows_by_key)
-        add_print_row(database, row);
+    sort_print_table_by_codes(database);
 }
 
 } // namespace fenro

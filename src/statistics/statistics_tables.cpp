@@ -3,6 +3,7 @@
 #include "common/digit_texts.h"
 #include "common/numbers.h"
 #include "texts/standard.h"
+#include "tripdb/fleet.h"
 
 #include <algorithm>
 #include <map>
@@ -73,8 +74,18 @@ private:
 struct Block {
     QString code;
     Tally tally;
-    std::set<QString> dates;
+    std::set<int> dates;
+    int period_days = 0;
     QString last_end;
+
+    void add(const PrintRow& row)
+    {
+        tally.add(row);
+        dates.insert(row.day.left(date_length).toInt());
+        period_days = integer_of(row.text(RF_PERIOD_DAYS));
+        if (const QString end = row.text(RF_END); is_digits(end.left(date_length)))
+            last_end = std::max(last_end, end);
+    }
 
     /// The line of sums and the line of averages. A figure named in `averaged_only` shows its average in the first.
     std::array<Line, 2> lines(const QString& averaged_only) const
@@ -91,17 +102,13 @@ struct Block {
 };
 
 /// In the order of their codes.
-std::vector<Block> blocks_by(QString PrintRow::*code, const PrintRows& rows)
+std::vector<Block> blocks_by(QString PrintRow::*code, Database& database, const std::function<void()>& working)
 {
     std::map<QString, Block> by_code;
-    for (const PrintRow& row : rows) {
-        Block& block = by_code[row.*code];
-        block.code = row.*code;
-        block.tally.add(row);
-        block.dates.insert(row.day.left(date_length));
-        if (const QString end = row.text(RF_END); is_digits(end.left(date_length)))
-            block.last_end = std::max(block.last_end, end);
-    }
+    for_each_print_row(database, [&](const PrintRow& row) {
+        working();
+        by_code.try_emplace(row.*code, Block{row.*code}).first->second.add(row);
+    });
     std::vector<Block> blocks;
     for (auto& [key, block] : by_code)
         blocks.push_back(std::move(block));
@@ -154,10 +161,10 @@ StatisticsTable car_day_table(const PrintRows& rows)
     return daily_table("car_day", rows, "합계");
 }
 
-StatisticsTable driver_total_table(const PrintRows& rows, const std::vector<Driver>& drivers,
-                                   std::optional<RecordField> worst_by)
+StatisticsTable driver_total_table(Database& database, std::optional<RecordField> worst_by,
+                                   const std::function<void()>& working)
 {
-    std::vector<Block> blocks = blocks_by(&PrintRow::driver, rows);
+    std::vector<Block> blocks = blocks_by(&PrintRow::driver, database, working);
     if (worst_by)
         std::ranges::stable_sort(blocks, std::greater(),
                                  [&](const Block& block) { return block.tally.sum(*worst_by); });
@@ -165,20 +172,19 @@ StatisticsTable driver_total_table(const PrintRows& rows, const std::vector<Driv
     std::vector<Line> lines;
     for (const Block& block : blocks) {
         auto [sums, averages] = block.lines("mark");
-        if (const auto driver = std::ranges::find(drivers, block.code, &Driver::code); driver != drivers.end())
-            sums["name"] = driver->name;
+        sums["name"] = find_driver(database, block.code).value_or(Driver()).name;
         lines.insert(lines.end(), {sums, averages});
     }
     return table_of("driver_total", lines);
 }
 
-StatisticsTable car_total_table(const PrintRows& rows)
+StatisticsTable car_total_table(Database& database, const std::function<void()>& working)
 {
     std::vector<Line> lines;
-    for (int number = 0; const Block& block : blocks_by(&PrintRow::car, rows)) {
+    for (int number = 0; const Block& block : blocks_by(&PrintRow::car, database, working)) {
         auto [sums, averages] = block.lines("km_per_litre");
         sums["number"] = ++number;
-        sums["idle_days"] = integer_of(rows.front().text(RF_PERIOD_DAYS)) - static_cast<int>(block.dates.size());
+        sums["idle_days"] = block.period_days - static_cast<int>(block.dates.size());
         lines.insert(lines.end(), {sums, averages});
     }
     return table_of("car_total", lines);

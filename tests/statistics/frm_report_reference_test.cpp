@@ -9,6 +9,7 @@
 
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 namespace fenro {
 namespace {
@@ -231,6 +232,21 @@ TEST_F(StatisticsWindow, NeverShowsAnEarlierOrAHalfBuiltReport)
     preview();
     EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str()));
     EXPECT_EQ(app.windows().active(), window);
+}
+
+TEST_F(StatisticsWindow, RunsEventsDuringTheBuildButStaysOpen)
+{
+    add_day("00010011090301");
+    open_for(ST_CAR_TOTAL);
+    std::optional<bool> was_busy;
+    QTimer::singleShot(0, window, [&] {
+        was_busy = Busy::active();
+        window->close();
+    });
+    control<QAbstractButton>(*window, "Command1_2").click();
+    EXPECT_EQ(was_busy, true);
+    EXPECT_EQ(app.windows().find("frmReport_Reference"), window);
+    expect_on_page({"1 0001 1 8"});
 }
 
 TEST_F(StatisticsWindow, DriverDaysOnPageAndSheet)
