@@ -10,8 +10,13 @@ namespace {
 
 using SheetColumns = std::vector<SheetColumn>;
 
+/// In characters. It holds a date of the header block, so that repeated columns come out equally wide.
+constexpr int least_width = 12;
+
 Workbook analysis_sheet(const QString& name, const QString& title, const ReportScope& scope, SheetColumns columns)
 {
+    for (SheetColumn& column : columns)
+        column.width = least_width;
     return framed_sheet({.name = name, .title = title, .heading_row = 5, .columns = std::move(columns)},
                         {period_line(scope), car_line(scope), driver_line(scope, Text::Driver)}, 1);
 }

@@ -13,6 +13,7 @@ ReportWindow::ReportWindow(Program& app, std::unique_ptr<const Report> report)
     setLayout(column({preview}));
     layout()->setContentsMargins({});
     setFocusProxy(preview);
+    on(preview, &ReportPreview::finished, [this] { close(); });
     prefer_size(900, 560);
 }
 

@@ -167,12 +167,21 @@ void frmReport_Reference::Combo1_Click()
 
 ReportNeeds frmReport_Reference::needs() const
 {
-    if (is_total(kind()))
+    const bool lacks_car = car_code_->text().isEmpty();
+    switch (kind()) {
+    case ST_DRIVER_TOTAL:
+    case ST_CAR_TOTAL:
         return {.car = false, .driver = false};
-    if (report_choice(kind()).tab == driver_tab)
+    case ST_DRIVER_DAY:
         return {.car = false, .code_request = Text::ChooseDriver};
-    const bool lacks_car = kind() == ST_CAR_DAY && car_code_->text().isEmpty();
-    return {.code_request = lacks_car ? Text::ChooseCar : Text::ChooseCarAndDriver};
+    case ST_DAY_MARKS:
+        return {.car = false, .code_request = lacks_car ? Text::ChooseCarAndDriver : Text::ChooseDriver};
+    case ST_CAR_DAY:
+        return {.code_request = lacks_car ? Text::ChooseCar : Text::ChooseCarAndDriver};
+    case ST_CAR_SPEED_RATE:
+        break;
+    }
+    return {};
 }
 
 void frmReport_Reference::make_report(const ReportScope& scope)

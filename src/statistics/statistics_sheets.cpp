@@ -19,8 +19,11 @@ CellKind cell_kind(const ReportColumn& column)
 SheetTemplate sheet_template(const QString& name, const ReportLayout& layout, int heading_row)
 {
     SheetTemplate sheet{.name = name, .title = layout.title, .heading_row = heading_row};
-    for (const ReportColumn& column : layout.columns)
-        sheet.columns.push_back({.heading = column.heading, .kind = cell_kind(column), .group = column.under});
+    for (const ReportColumn& column : layout.columns) {
+        const CellAlignment alignment = column.field == "number" ? CellAlignment::Centre : CellAlignment::Automatic;
+        sheet.columns.push_back(
+            {.heading = column.heading, .kind = cell_kind(column), .group = column.under, .alignment = alignment});
+    }
     return sheet;
 }
 

@@ -68,7 +68,8 @@ struct AnalysisWindow : ProgramTest {
         auto& shown = dynamic_cast<ReportWindow&>(*app.windows().active());
         EXPECT_TRUE(shown.parentWidget()->isMaximized());
         save_pdf(shown.report(), scratch.filePath("report.pdf"));
-        shown.close();
+        click(shown, "exit");
+        EXPECT_EQ(app.windows().find("ReportWindow"), nullptr);
         return read_pdf(scratch.filePath("report.pdf")).at(0).text;
     }
 

@@ -200,6 +200,8 @@ TEST_F(StatisticsWindow, ChecksComeBeforeAnyOutput)
         const char *car, *end;
         TextId message;
     } cases[] = {{ST_DRIVER_DAY, nullptr, "03092009", Text::ChooseDriver},
+                 {ST_DAY_MARKS, "", "03092009", Text::ChooseCarAndDriver},
+                 {ST_DAY_MARKS, "0001", "03092009", Text::ChooseDriver},
                  {ST_CAR_DAY, "", "03092009", Text::ChooseCar},
                  {ST_CAR_DAY, "0001", "03092009", Text::ChooseCarAndDriver},
                  {ST_CAR_SPEED_RATE, "", "03092009", Text::ChooseCarAndDriver},

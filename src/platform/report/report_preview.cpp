@@ -2,6 +2,7 @@
 
 #include "platform/drawing/painting.h"
 #include "platform/drawing/printing.h"
+#include "platform/widgets/icons.h"
 #include "texts/printing.h"
 #include "texts/standard.h"
 
@@ -15,18 +16,21 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace fenro {
 namespace {
 
+/// A button that shows its caption beside its picture.
 template <class Handler>
-QAction* add_button(QToolBar& bar, const char* name, const QString& caption, const QKeySequence& key, Handler handler)
+void add_button(QToolBar& bar, const char* name, Icon picture, TextId caption, const QKeySequence& key, Handler handler)
 {
-    QAction* action = bar.addAction(caption, &bar, handler);
+    QAction* action = bar.addAction(icon(picture), caption, &bar, handler);
     action->setShortcut(key);
-    bar.widgetForAction(action)->setObjectName(name);
-    return action;
+    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
+    button->setObjectName(name);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
 /// A button that turns to the page `target()`, and is disabled while the page `limit` is shown.
@@ -34,8 +38,9 @@ template <class Target>
 void add_turner(QToolBar& bar, QSpinBox* page, const char* name, TextId caption, QStyle::StandardPixmap icon,
                 const QKeySequence& key, int limit, Target target)
 {
-    QAction* action = add_button(bar, name, caption, key, [=] { page->setValue(target()); });
-    action->setIcon(bar.style()->standardIcon(icon));
+    QAction* action = bar.addAction(bar.style()->standardIcon(icon), caption, &bar, [=] { page->setValue(target()); });
+    action->setShortcut(key);
+    bar.widgetForAction(action)->setObjectName(name);
     action->setEnabled(page->value() != limit);
     QObject::connect(page, &QSpinBox::valueChanged, action, [=](int shown) { action->setEnabled(shown != limit); });
 }
@@ -111,9 +116,11 @@ QToolBar* ReportPreview::make_tool_bar()
     bar->addSeparator();
     bar->addWidget(zoom_);
     bar->addSeparator();
-    add_button(*bar, "print", Text::Print, QKeySequence::Print,
+    add_button(*bar, "print", Icon::Print, Text::Print, QKeySequence::Print,
                [this] { attempt([this] { print_document(*document_, dialogs_); }); });
-    add_button(*bar, "save_pdf", Text::SaveAsPdf, QKeySequence::Save, [this] { save(); });
+    add_button(*bar, "save_pdf", Icon::Save, Text::SaveAsPdf, QKeySequence::Save, [this] { save(); });
+    bar->addSeparator();
+    add_button(*bar, "exit", Icon::Exit, Text::Exit, QKeySequence::Cancel, [this] { emit finished(); });
     return bar;
 }
 

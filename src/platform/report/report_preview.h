@@ -16,15 +16,17 @@ class QToolBar;
 namespace fenro {
 
 /// Shows a document page by page, with zoom, printing and saving as PDF. It tells the user when output fails.
-/// Its buttons are named "first_page", "previous_page", "next_page", "last_page", "print" and "save_pdf", its boxes
-/// "page" and "zoom".
+/// Its buttons are named "first_page", "previous_page", "next_page", "last_page", "print", "save_pdf" and "exit", its
+/// boxes "page" and "zoom".
 class ReportPreview : public QWidget {
     Q_OBJECT
 
 public:
     ReportPreview(std::unique_ptr<const Document> document, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    const Document& document() const { return *document_; }
+signals:
+    /// The user pressed Exit.
+    void finished();
 
 protected:
     bool event(QEvent* event) override;
