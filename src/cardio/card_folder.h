@@ -19,7 +19,7 @@ struct Card {
     CardOutline outline;
     std::vector<Hour_Record> hours;
     std::vector<CardEvent> events;
-    std::optional<LastHour> last_hour;
+    std::optional<RingHour> last_hour;
     /// Records had to be passed over, or the file is cut short.
     bool damaged = false;
 };

@@ -199,7 +199,7 @@ CardArea<CardEvent> read_sudden_events(QByteArrayView file, int divisor)
     return events;
 }
 
-std::optional<LastHour> read_last_hour(QByteArrayView file)
+std::optional<RingHour> read_last_hour(QByteArrayView file)
 {
     std::vector<Ring_Record> ring;
     for (const Area& block : ring_blocks)
@@ -210,7 +210,7 @@ std::optional<LastHour> read_last_hour(QByteArrayView file)
         return std::nullopt;
 
     const Ring_Record& newest = *std::ranges::max_element(ring, {}, &Ring_Record::stamp);
-    LastHour hour = {newest.stamp.left(6), newest.stamp.right(4) + zero_filled(stop_second(newest), 2)};
+    RingHour hour = {newest.stamp.left(6), newest.stamp.right(4) + zero_filled(stop_second(newest), 2)};
     for (const Ring_Record& record : ring)
         if (const qint64 place = record.minute - newest.minute + 59; place >= 0 && place < 60)
             for (int second = 0; second < 60; ++second)

@@ -62,7 +62,7 @@ struct CardEvent {
 };
 
 /// The sixty minutes that end with the minute of the last stop.
-struct LastHour {
+struct RingHour {
     /// YYMMDD.
     QString stop_date;
     /// hhmmss; the recorder also writes hour 24 and minute 60.
@@ -82,7 +82,7 @@ inline constexpr qsizetype record_file_size = 0x18FFDC;
 CardArea<Hour_Record> read_hours(QByteArrayView file);
 /// Only the changes of speed that are great enough to count as sudden. `divisor` is above 0.
 CardArea<CardEvent> read_sudden_events(QByteArrayView file, int divisor);
-std::optional<LastHour> read_last_hour(QByteArrayView file);
+std::optional<RingHour> read_last_hour(QByteArrayView file);
 
 /// The days from the first hour to the last. Hours before 2005 or in a year to come do not count: the recorder's
 /// clock was not set.

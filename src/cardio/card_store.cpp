@@ -2,15 +2,14 @@
 
 #include "common/digit_texts.h"
 #include "common/errors.h"
-#include "common/numbers.h"
 #include "platform/failure.h"
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
+#include "tripdb/marks.h"
 
 #include <QSet>
 
 #include <algorithm>
-#include <numeric>
 
 namespace fenro {
 namespace {
@@ -120,7 +119,7 @@ DayFigures stored_figures(Database& database, const DayKey& day, const QString& 
             .sudden_accelerations = event_count(acceleration_text),
             .sudden_brakings = event_count(braking_text),
             .long_over_speeds = long_over_speed_count(minute_speeds(speeds), limit),
-            .distance_tenths_km = round_half_even(std::reduce(metres.begin(), metres.end()) / 100.0)};
+            .distance_tenths_km = total_tenths_km(metres)};
 }
 
 } // namespace
@@ -152,6 +151,7 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
 
     const auto [start, end] = driving_times(minute_speeds(*speeds));
     const DayFigures figures = stored_figures(database, day, *speeds, speed_limit(database, day.car, criteria));
+    rebook_pack_day(database, day, figures.distance_tenths_km);
     database.save("D_D1", {{"D_F1", day.text()},
                            {"D_F2", day.car},
                            {"D_F3", day.driver},
@@ -168,7 +168,7 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
                            {"D_F16", mark_text(evaluation_mark(figures, criteria))}});
 }
 
-void Pack_File_uSpeedRead(Database& database, const Card_Identity& identity, const LastHour& hour)
+void Pack_File_uSpeedRead(Database& database, const Card_Identity& identity, const RingHour& hour)
 try {
     save_second_record(database,
                        {identity.car, identity.driver, hour.stop_date, hour.stop_time, hex_pairs(hour.speeds)});

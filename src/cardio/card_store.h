@@ -22,7 +22,7 @@ void DB_Save_UD_D2(Database& database, const DayKey& day, EventKind kind, std::s
 /// knows nothing of, such as shift drivers and fuel, stays.
 void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criteria);
 
-void Pack_File_uSpeedRead(Database& database, const Card_Identity& identity, const LastHour& hour);
+void Pack_File_uSpeedRead(Database& database, const Card_Identity& identity, const RingHour& hour);
 
 /// The date of the car's newest summary, whoever drove.
 std::optional<QDate> newest_stored_day(Database& database, const QString& car);

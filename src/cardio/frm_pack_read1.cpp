@@ -139,7 +139,8 @@ void frmPack_Read1::open_card(bool trusts_stamps)
         const std::optional<CardPeriod>& stamped = card.identity.stamped_period;
         show_card(card, trusts_stamps && stamped ? stamped : card.recorded);
     };
-    app_.attempt(unnumbered_location, read, opening_failed);
+    if (!trap(unnumbered_location, read))
+        app_.dialogs().say(opening_failed);
 }
 
 void frmPack_Read1::show_card(const CardOutline& card, std::optional<CardPeriod> period)
@@ -185,7 +186,10 @@ bool frmPack_Read1::store(const Card& card, const CardSelection& days)
             busy.pump();
         });
     };
-    return app_.attempt(unnumbered_location, import, storing_failed);
+    const bool stored = trap(unnumbered_location, import);
+    if (!stored)
+        app_.dialogs().say(storing_failed);
+    return stored;
 }
 
 } // namespace fenro

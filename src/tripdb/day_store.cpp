@@ -78,10 +78,10 @@ void read_texts(const Recordset& row, const DayTable& table, DayRecord& day)
 
 /// What an earlier save of this day has booked on its car, in 0.1 km. Only pack days book, and only they have a
 /// start second.
-qint64 booked_distance(Database& database, const DayKey& key)
+std::optional<qint64> booked_distance(Database& database, const DayKey& key)
 {
-    return integer_of(
-        database.value("SELECT D_F8 FROM D_D1 WHERE D_F1 = ? AND trim(D_F26) <> ''", {key.text()}).value_or(""));
+    const auto distance = database.value("SELECT D_F8 FROM D_D1 WHERE D_F1 = ? AND trim(D_F26) <> ''", {key.text()});
+    return distance ? std::optional<qint64>(integer_of(*distance)) : std::nullopt;
 }
 
 /// Raises the car's total and lowers its countdowns, which are in km.
@@ -124,7 +124,7 @@ void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& crit
     const int mark = evaluation_mark(day.figures(minutes), criteria);
 
     Transaction transaction(database);
-    book_distance(database, day.CarCode, integer_of(day.Distance) - booked_distance(database, day.key()));
+    book_distance(database, day.CarCode, integer_of(day.Distance) - booked_distance(database, day.key()).value_or(0));
     save_row(database, summary_table, summary, {{"D_F15", minutes}, {"D_F16", mark_text(mark)}});
     database.save("S_D16", {{"D_F1", day.StartDay.left(4)}, {"D_F2", 1}});
     transaction.commit();
@@ -148,6 +148,12 @@ void DB_Save_D_D5(Database& database, const DayRecord& day)
 void DB_Save_D_D6(Database& database, const DayRecord& day)
 {
     save_row(database, engine_speed_table, day);
+}
+
+void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km)
+{
+    if (const std::optional<qint64> booked = booked_distance(database, key); booked && *booked != tenths_km)
+        book_distance(database, key.car, tenths_km - *booked);
 }
 
 void DB_Save_SYSTEM(Database& database, const PackSystem& pack)

@@ -26,6 +26,10 @@ void DB_Save_D_D5(Database& database, const DayRecord& day);
 /// The per-minute engine speeds, into D_D8.
 void DB_Save_D_D6(Database& database, const DayRecord& day);
 
+/// Call it before a summary gets a distance from elsewhere. When that is a pack day's, the car's total follows: the
+/// next save of the day takes the summary's distance for what has been booked. Other days book nothing.
+void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km);
+
 void DB_Save_SYSTEM(Database& database, const PackSystem& pack);
 void save_second_record(Database& database, const SecondRecord& record);
 

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace fenro {
 namespace {
@@ -151,9 +152,9 @@ QString pack_form_distances(const QString& distances)
     return decimal_groups(values, 2);
 }
 
-QString card_form_distances(const QString& distances)
+int total_tenths_km(const MinuteValues& metres)
 {
-    return distances.size() == 2 * minutes_per_day ? decimal_groups(minute_metres(distances), 4) : distances;
+    return round_half_even(std::reduce(metres.begin(), metres.end()) / 100.0);
 }
 
 std::vector<SuddenEvent> sudden_events(const QString& records)

@@ -39,8 +39,8 @@ MinuteValues minute_metres(QAnyStringView distances);
 std::bitset<minutes_per_day> operation_flags(QAnyStringView distances);
 /// A card's string in the pack's form, rounded so that the day's total stays; any other string as it is.
 QString pack_form_distances(const QString& distances);
-/// A pack's string in the card's form; any other string as it is.
-QString card_form_distances(const QString& distances);
+/// The distance of a day in 0.1 km, halves to even.
+int total_tenths_km(const MinuteValues& metres);
 
 struct SuddenEvent {
     /// hhmmss.

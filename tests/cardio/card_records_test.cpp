@@ -102,7 +102,7 @@ TEST(CardRecords, TheLastHourEndsWithTheNewestSoundMinute)
     SecondValues expected{11};
     expected[49 * 60] = 60;
     std::ranges::copy(std::array{30, 20, 10}, expected.begin() + 59 * 60);
-    const LastHour hour = read_last_hour(card.record_file).value();
+    const RingHour hour = read_last_hour(card.record_file).value();
     EXPECT_EQ(hour.stop_date + hour.stop_time, "240301001002");
     EXPECT_EQ(hour.speeds, expected);
 }

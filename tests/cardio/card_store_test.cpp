@@ -74,6 +74,29 @@ TEST_F(CardStore, TheSummaryFollowsTheStoredMinutesAndEvents)
                 ElementsAre("2", "1", "2", "6", "908", "Kim", "40"));
 }
 
+TEST_F(CardStore, ACarsTotalFollowsItsPackDaysOnly)
+{
+    const DayRecord from_pack = {.CarCode = day.car,
+                                 .DriveCode = day.driver,
+                                 .StartDay = day.date,
+                                 .Distance = "000012",
+                                 .Sec_Distance_Data = QString("12").leftJustified(2880, '0')};
+    const auto read_pack = [&] { save_pack_day(database, from_pack, app.Obj_Inspection, app.criteria()); };
+    const auto booked = [&] { return database.rows("SELECT S_D1.D_F24, S_D13.D_F2 FROM S_D1, S_D13").at(0); };
+
+    read_pack();
+    store(8, {50}, {800});
+    EXPECT_THAT(summary("D_F8"), ElementsAre("20"));
+    EXPECT_THAT(booked(), ElementsAre("20", "6998"));
+    read_pack();
+    EXPECT_THAT(booked(), ElementsAre("12", "6998.8"));
+
+    database.execute("DELETE FROM D_D1");
+    store(9, {50}, {800});
+    EXPECT_THAT(summary("D_F8"), ElementsAre("20"));
+    EXPECT_THAT(booked(), ElementsAre("12", "6998.8"));
+}
+
 TEST_F(CardStore, ADayNeedsSpeedsForASummary)
 {
     dd1_File_Read(database, day, app.criteria());

@@ -76,7 +76,8 @@ TEST_F(CardWindow, ACardBecomesRecordedDaysOnceHoweverOftenItIsRead)
     const DayRecord recorded = sample::card_day(4, march(2));
     const DayRecord stored = load_day(database, recorded.key(), app.Obj_Config);
     for (const auto text : {&DayRecord::StartTime, &DayRecord::EndTime, &DayRecord::Sec_Data, &DayRecord::Sec_RPM_Data,
-                            &DayRecord::acceleration_records})
+                            &DayRecord::acceleration_records, &DayRecord::braking_records, &DayRecord::Distance,
+                            &DayRecord::Acceleration, &DayRecord::Brack, &DayRecord::LKEngin})
         EXPECT_EQ(stored.*text, recorded.*text);
     EXPECT_EQ(stored.Sec_Distance_Data, pack_form_distances(recorded.Sec_Distance_Data));
     EXPECT_THAT(keys("D_D1"), ElementsAre("01050505240301", "01050505240302", "01050505240303"));

@@ -29,7 +29,6 @@ TEST(Samples, TheLengthTellsTheFormOfADistanceString)
     const QString card = QString("85000040").leftJustified(5760, '0');
     EXPECT_THAT(first(minute_metres(card), 3), ElementsAre(8500, 40, 0));
     EXPECT_TRUE(operation_flags(card).none());
-    EXPECT_EQ(card_form_distances(pack).left(20), "05000500000001001200");
 }
 
 TEST(Samples, ACardDayKeepsItsTotalInThePackForm)

@@ -1,4 +1,5 @@
 #include "common/digit_texts.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 #include "sample/sample_card.h"
 #include "sample/sample_fleet.h"
@@ -13,12 +14,18 @@ namespace {
 
 int number_or(const QStringList& arguments, int place, int otherwise)
 {
-    return place < arguments.size() ? arguments[place].toInt() : otherwise;
+    const int number = place < arguments.size() ? arguments[place].toInt() : otherwise;
+    if (number < 1)
+        throw Failure(arguments[place] + " is not a number above 0");
+    return number;
 }
 
 QDate date_or_today(const QStringList& arguments, int place)
 {
-    return place < arguments.size() ? Text_To_Date(arguments[place]) : QDate::currentDate();
+    const QDate date = place < arguments.size() ? Text_To_Date(arguments[place]) : QDate::currentDate();
+    if (!date.isValid())
+        throw Failure(arguments[place] + " is not a date YYMMDD");
+    return date;
 }
 
 void write_fleet(const QStringList& arguments)
@@ -29,13 +36,12 @@ void write_fleet(const QStringList& arguments)
 
 void write_card(const QStringList& arguments)
 {
-    const int car = std::max(1, number_or(arguments, 1, 5)) - 1;
-    card(car, number_or(arguments, 2, 30), date_or_today(arguments, 3)).write(arguments[0]);
+    card(number_or(arguments, 1, 5) - 1, number_or(arguments, 2, 30), date_or_today(arguments, 3)).write(arguments[0]);
 }
 
 void write_dump(const QStringList& arguments)
 {
-    pack(number_or(arguments, 1, 0), number_or(arguments, 2, 7), date_or_today(arguments, 3)).save(arguments[0]);
+    pack(number_or(arguments, 1, 1) - 1, number_or(arguments, 2, 7), date_or_today(arguments, 3)).save(arguments[0]);
 }
 
 const struct {
@@ -44,7 +50,7 @@ const struct {
     void (*run)(const QStringList& arguments);
 } commands[] = {
     {"fleet", "PROGRAM_FOLDER [CARS [DAYS [LAST_YYMMDD]]]", write_fleet},
-    {"dump", "FILE.Bad [CAR_INDEX [DAYS [LAST_YYMMDD]]]", write_dump},
+    {"dump", "FILE.Bad [NTH_CAR [DAYS [LAST_YYMMDD]]]", write_dump},
     {"card", "CARD_FOLDER [NTH_CAR [DAYS [LAST_YYMMDD]]]", write_card},
 };
 

@@ -91,16 +91,18 @@ MinuteValues engine_speeds_of(const Driving& day)
     return hundreds;
 }
 
-/// Events at minutes fast enough for them, in the order of their times. `change` is the sign of the speed's change.
-QStringList event_records(const Driving& day, Dice& dice, int most, int change)
+/// Events at minutes fast enough for them, in the order of their times. `least_change` is in km/h, and negative for
+/// brakings.
+QStringList event_records(const Driving& day, Dice& dice, int most, int least_change)
 {
+    const int sign = least_change < 0 ? -1 : 1;
     QStringList records;
     for (int attempt = 0; attempt < most; ++attempt) {
         const int minute = dice.between(day.first_minute, day.last_minute);
         const int speed = day.speeds[minute];
         const QString time = hhmm(minute) + zero_filled(dice.between(1, 59), 2);
         if (speed > 25)
-            records << time + hex_pairs(std::array{speed, speed + change * dice.between(11, 20)});
+            records << time + hex_pairs(std::array{speed, speed + sign * dice.between(sign * least_change, 20)});
     }
     records.sort();
     return records;
@@ -153,25 +155,16 @@ QString flagged_distances(const Driving& day)
 }
 
 /// What packs and cards record alike.
-DayRecord common_record(const Driving& day, Dice& dice, int car, QDate date)
+DayRecord common_record(const Driving& day, int car, QDate date)
 {
-    const MinuteValues metres = metres_of(day);
-    const MinuteValues engine_speeds = engine_speeds_of(day);
-    const QStringList brakings = event_records(day, dice, 2 + car % 5, -1);
-
     DayRecord record;
     record.CarCode = car_code(car);
     record.DriveCode = driver_code(car);
     record.StartDay = record.EndDay = ymd6(date);
     record.StartTime = hhmm(day.first_minute);
     record.EndTime = hhmm(day.last_minute);
-    record.Distance = zero_filled((std::reduce(metres.begin(), metres.end()) + 50) / 100, 6);
-    record.Engin = zero_filled(100 * std::reduce(engine_speeds.begin(), engine_speeds.end()), 8);
-    record.Brack = zero_filled(brakings.size(), 2);
-    record.LKEngin = zero_filled(long_over_speed_slots(day).size(), 2);
-    record.braking_records = brakings.join("");
     record.Sec_Data = hex_pairs(day.speeds);
-    record.Sec_RPM_Data = hex_pairs(engine_speeds);
+    record.Sec_RPM_Data = hex_pairs(engine_speeds_of(day));
     return record;
 }
 
@@ -191,8 +184,14 @@ DayRecord pack_day(int car, QDate date)
 {
     Dice dice(car, date);
     const Driving day = drive(dice, car);
-    DayRecord record = common_record(day, dice, car, date);
+    const MinuteValues engine_speeds = engine_speeds_of(day);
+    const QStringList brakings = event_records(day, dice, 2 + car % 5, -11);
 
+    DayRecord record = common_record(day, car, date);
+    record.Distance = zero_filled(total_tenths_km(metres_of(day)), 6);
+    record.Engin = zero_filled(100 * std::reduce(engine_speeds.begin(), engine_speeds.end()), 8);
+    record.Brack = zero_filled(brakings.size(), 2);
+    record.LKEngin = zero_filled(long_over_speed_slots(day).size(), 2);
     record.StartSec = zero_filled(dice.between(0, 59), 2);
     record.EndSec = zero_filled(dice.between(0, 59), 2);
     record.Acceleration = zero_filled(dice.between(0, 3 + car % 4 * 2), 4);
@@ -202,8 +201,8 @@ DayRecord pack_day(int car, QDate date)
     record.SysSerialNumber = QString::number(20'240'001 + car);
     record.SysMachineNum = QString::number(77'000'101 + car);
 
+    record.braking_records = brakings.join("").leftJustified(100, '0');
     add_braking_traces(record, dice);
-    record.braking_records = record.braking_records.leftJustified(100, '0');
     record.long_over_speed_slots = long_over_speed_slots(day).join("").leftJustified(120, '0');
     record.under_drive_data = QString(120, '0');
     record.speed_bands = speed_bands_of(day);
@@ -218,9 +217,15 @@ DayRecord card_day(int car, QDate date)
 {
     Dice dice(car, date);
     const Driving day = drive(dice, car);
-    DayRecord record = common_record(day, dice, car, date);
+    const QStringList brakings = event_records(day, dice, 2 + car % 5, -15);
+    const QStringList accelerations = event_records(day, dice, 8, +11);
 
-    const QStringList accelerations = event_records(day, dice, 8, +1);
+    DayRecord record = common_record(day, car, date);
+    record.Distance = QString::number(total_tenths_km(metres_of(day)));
+    record.Engin = "0";
+    record.Brack = QString::number(brakings.size());
+    record.LKEngin = QString::number(long_over_speed_slots(day).size());
+    record.braking_records = brakings.join("");
     record.Acceleration = QString::number(accelerations.size());
     record.acceleration_records = accelerations.join("");
     record.Sec_Distance_Data = decimal_groups(metres_of(day), 4);

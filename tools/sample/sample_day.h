@@ -14,7 +14,8 @@ QString driver_code(int car);
 
 /// A day as a pack records it: runs with stops and layovers, a lunch break, over-speed and sudden brakings.
 DayRecord pack_day(int car, QDate date);
-/// The same day as a card records it: distances in metres, accelerations, and neither traces nor bands.
+/// The same day as its import from a card leaves it: distances in metres, accelerations, neither traces nor bands,
+/// and figures without leading zeros.
 DayRecord card_day(int car, QDate date);
 /// The hour before that day's last stop.
 SecondRecord last_hour(int car, QDate date);
