@@ -9,7 +9,8 @@
 
 namespace fenro {
 
-/// The title bar and border around a child window.
+/// The title bar and border around a child window. A window with a fixed size policy gets a border that cannot be
+/// dragged, and only a close button.
 class ChildWindows::Frame : public QMdiSubWindow {
 public:
     Frame(ChildWindows& windows, ChildWindow* window) : windows_(windows), window_(window)
@@ -17,6 +18,9 @@ public:
         setWidget(window);
         setWindowIcon(icon(Icon::Application));
         setAttribute(Qt::WA_DeleteOnClose);
+        if (window->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
+            setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
     }
 
 private:

@@ -5,7 +5,7 @@
 
 namespace fenro {
 
-/// How a pack operation ended.
+/// How a pack operation ended. No check gives the two old-format states or MemoryError: their marks are not known.
 enum class PackResult {
     Done = 0,
     FileError = 4,

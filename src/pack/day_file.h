@@ -20,6 +20,10 @@ DayFileResult Pack_File_Read(Program& app, const QString& path, const QString& p
 /// Nothing unless the file is three whole blocks. Throws when it cannot be read.
 std::optional<DayBlocks> read_day_file(const QString& path);
 
+/// Keeps the blocks of a day that cannot be decoded, in the archive's folder "damaged". True when an earlier read
+/// brought the very same day block: then the fault lies in the pack, and not in the line. Throws when that fails.
+bool keep_damaged_day(const Program& app, const QString& pack_serial, QDate date, const DayBlocks& blocks);
+
 /// Where the raw archive keeps a day.
 QString archive_path(const Program& app, const DayKey& key);
 

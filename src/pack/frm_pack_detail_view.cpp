@@ -74,10 +74,11 @@ frmPack_DetailView::frmPack_DetailView(Program& app)
     auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
 
     setLayout(column({
-        row({"Month", page_, "Day", block_, read, stretch, print, exit}),
+        row({"Month", page_, "Day", block_, read, stretch}),
         system_header_.frame,
         day_header_.frame,
         {listing_, 1},
+        row({stretch, print, exit}),
     }));
     order_tabs(this);
     day_header_.frame->hide();

@@ -6,30 +6,10 @@
 #include "pack/pack_system.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
-#include "texts/pack.h"
 #include "texts/standard.h"
 #include "tripdb/cls_db.h"
 
 namespace fenro {
-namespace {
-
-/// Why the days from `first` to `last` (YYMMDD) cannot be asked of the pack.
-std::optional<TextId> range_objection(const QString& first, const QString& last, const PackSystem& pack)
-{
-    if (!is_digits(pack.SysPackInsert) || !is_digits(pack.SysPackLastWrite))
-        return Text::AbnormalPack;
-    if (first.isEmpty() || last.isEmpty())
-        return Text::EnterReadRange;
-    if (first < pack.SysPackInsert.left(6))
-        return Text::ReadStartTooEarly;
-    if (last > pack.SysPackLastWrite.left(6))
-        return Text::ReadEndTooLate;
-    if (first > last)
-        return Text::StartAfterEnd;
-    return std::nullopt;
-}
-
-} // namespace
 
 frmPack_Read::frmPack_Read(Program& app) : ChildWindow(app, "frmPack_Read", Text::SelectivePackReading)
 {
@@ -53,6 +33,7 @@ frmPack_Read::frmPack_Read(Program& app) : ChildWindow(app, "frmPack_Read", Text
     }));
     order_tabs(this);
     prefer_size(400, 0);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     on_click(read, &frmPack_Read::Cmd_Save_Click);
     on_click(exit, &frmPack_Read::Command1_Click);
@@ -116,8 +97,7 @@ void frmPack_Read::read_new_days()
     if (!require_reader(app_))
         return;
     const PackResult result = with_pack(app_, Pack_Reads, progress_);
-    if (result == PackResult::Done)
-        show_system_page();
+    show_system_page();
     show_result(app_, result);
 }
 

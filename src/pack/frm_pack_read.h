@@ -16,6 +16,8 @@ public:
     void Cmd_Save_Click();
 
     QProgressBar* progress_bar() const { return progress_; }
+    /// Every read begins with the system page, and may find another pack than the window opened on.
+    void show_system_page();
     /// Takes the times off the last-record and database-read boxes.
     void cut_stamps_to_dates();
 
@@ -23,7 +25,6 @@ private:
     void Form_Load() override;
     void Command1_Click() { close(); }
 
-    void show_system_page();
     void propose_range();
     void read_new_days();
     void read_range();

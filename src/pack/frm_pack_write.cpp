@@ -2,23 +2,12 @@
 
 #include "pack/pack_commands.h"
 #include "pack/pack_link.h"
-#include "pack/pack_system.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
 #include "texts/pack.h"
 #include "texts/standard.h"
 
 namespace fenro {
-namespace {
-
-PackResult write_driver_code(Program& app, const QString& code)
-{
-    const PackWork work(app);
-    const PackResult found = find_pack(app);
-    return found == PackResult::Done ? Pack_Writes(app, PackItem::DriverCode, code) : found;
-}
-
-} // namespace
 
 frmPack_Write::frmPack_Write(Program& app)
     : ChildWindow(app, "frmPack_Write", Text::RecordToPack),
@@ -33,6 +22,7 @@ frmPack_Write::frmPack_Write(Program& app)
     setLayout(column({heading("SSPanel6", Text::RecordDriverCode), frame, stretch, row({stretch, record, exit})}));
     order_tabs(this);
     prefer_size(400, 0);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     on_click(record, &frmPack_Write::Cmd_Save_Click);
     on_click(exit, &frmPack_Write::Command1_Click);
@@ -41,7 +31,7 @@ frmPack_Write::frmPack_Write(Program& app)
 void frmPack_Write::Form_Load()
 {
     app_.attempt(1026, [&] {
-        const auto rows = app_.database().rows("SELECT D_F1, D_F2, D_F3, D_F4 FROM S_D2 ORDER BY D_F1");
+        const auto rows = driver_choices(app_.database());
         drivers_->set_rows({rows.begin(), rows.end()});
     });
 }
@@ -54,7 +44,10 @@ void frmPack_Write::Cmd_Save_Click()
     if (!is_driver_code(code))
         return app_.dialogs().warn(Text::ChooseFourDigitDriver);
 
-    const PackResult result = write_driver_code(app_, code);
+    const PackResult result = with_pack(app_, [&](Program& app) {
+        const PackResult found = find_pack(app);
+        return found == PackResult::Done ? Pack_Writes(app, Pack_No, code) : found;
+    });
     if (result == PackResult::NoPack)
         return show_result(app_, result);
     if (result == PackResult::ReaderGone)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/child_window.h"
+#include "pack/pack_system.h"
 #include "platform/widgets/column_combo.h"
 
 namespace fenro {
@@ -9,6 +10,9 @@ namespace fenro {
 class frmPack_Write : public ChildWindow {
 public:
     explicit frmPack_Write(Program& app);
+
+    /// What the window writes.
+    PackItem Pack_No = PackItem::DriverCode;
 
 private:
     void Form_Load() override;

@@ -41,6 +41,8 @@ void read_range(Program& app)
 {
     auto* window = app.windows().find<frmPack_Read>();
     const PackResult result = with_pack(app, Pack_Select_Reads, window ? window->progress_bar() : nullptr);
+    if (window)
+        window->show_system_page();
     show_result(app, result);
     if (window && (result == PackResult::Done || result == PackResult::BadPack))
         window->cut_stamps_to_dates();

@@ -8,6 +8,8 @@
 #include "pack/pack_system.h"
 #include "pack/work_files.h"
 #include "platform/files.h"
+#include "texts/pack.h"
+#include "texts/standard.h"
 #include "tripdb/cls_db.h"
 
 #include <map>
@@ -58,7 +60,7 @@ public:
             return note(DateError);
         for (QDate date = first; date <= last && can_go_on(); date = date.addDays(1)) {
             note(read_day(date));
-            if (result_ == Done)
+            if (can_go_on() && !day_in_doubt_)
                 complete_up_to_ = date;
             Obj_IO(app_).report_progress(first.daysTo(date) + 1, first.daysTo(last) + 1);
         }
@@ -119,7 +121,8 @@ private:
         if (const PackResult fetched = fetch(address); fetched != Done)
             return fetched;
 
-        const PackBlock block = read_day_file(work_file_).value().day;
+        const DayBlocks blocks = read_day_file(work_file_).value();
+        const PackBlock& block = blocks.day;
         const QDate held = days_held_[address] = Text_To_Date(block[day_block::start_date]);
         if (is_blank_stamp(block[day_block::start_date]) || (held.isValid() && held != date))
             return Done;
@@ -127,9 +130,9 @@ private:
         case DayState::Unused:
             return Done;
         case DayState::ImpossibleDate:
-            return DateError;
+            return pass_over(date, blocks, DateError);
         case DayState::Garbled:
-            return BadPack;
+            return pass_over(date, blocks, BadPack);
         case DayState::Recorded:
             break;
         }
@@ -138,6 +141,13 @@ private:
             return ReadFailed;
         last_saved_ = key_of(block);
         return Done;
+    }
+
+    /// The line has no checksum, so a damaged day is given up only when a second read has found it the same.
+    PackResult pass_over(QDate date, const DayBlocks& blocks, PackResult damage)
+    {
+        const auto keep = [&] { day_in_doubt_ |= !keep_damaged_day(app_, pack_.SysSerialNumber, date, blocks); };
+        return trap(unnumbered_location, keep) ? damage : FileError;
     }
 
     /// The codes in a speed block are not reliable, and those of the system page may already be the next driver's.
@@ -172,8 +182,9 @@ private:
     const PackSystem pack_;
     const QString work_file_;
     PackResult result_ = Done;
-    /// No day up to this one is missing.
+    /// Up to this day, another read would bring nothing more.
     QDate complete_up_to_;
+    bool day_in_doubt_ = false;
     DayKey last_saved_;
     std::map<BlockAddress, QDate> days_held_;
 };
@@ -198,6 +209,21 @@ PackResult read_pack(Program& app, const std::function<void(PackRead&)>& read_da
 PackResult Pack_Reads(Program& app)
 {
     return read_pack(app, &PackRead::read_new_days);
+}
+
+std::optional<TextId> range_objection(const QString& first, const QString& last, const PackSystem& pack)
+{
+    if (!is_digits(pack.SysPackInsert) || !is_digits(pack.SysPackLastWrite))
+        return Text::AbnormalPack;
+    if (first.isEmpty() || last.isEmpty())
+        return Text::EnterReadRange;
+    if (first < pack.SysPackInsert.left(6))
+        return Text::ReadStartTooEarly;
+    if (last > pack.SysPackLastWrite.left(6))
+        return Text::ReadEndTooLate;
+    if (first > last)
+        return Text::StartAfterEnd;
+    return std::nullopt;
 }
 
 PackResult Pack_Select_Reads(Program& app)

@@ -158,6 +158,11 @@ bool write_read_stamp(Program& app, const QString& stamp)
     return true;
 }
 
+std::vector<QStringList> driver_choices(Database& database)
+{
+    return database.rows("SELECT D_F1, D_F2, D_F3, D_F4 FROM S_D2 ORDER BY D_F1");
+}
+
 bool is_driver_code(const QString& code)
 {
     return code.size() == 2 * any_block::driver.size && is_digits(code);

@@ -29,6 +29,9 @@ QString first_recorded_stamp(Program& app);
 /// Writes the database-read stamp, but only into the pack whose system page was read last.
 bool write_read_stamp(Program& app, const QString& stamp);
 
+/// Code, name, employee number and registration number of every driver, in the order of the codes.
+std::vector<QStringList> driver_choices(Database& database);
+/// Whether a pack can hold the code.
 bool is_driver_code(const QString& code);
 
 enum class PackItem { DriverCode = 1 };

@@ -121,7 +121,7 @@ TEST_F(PackReads, EventsRunWhileASilentReaderIsWaitedFor)
     EXPECT_GT(ticks, 5);
 }
 
-TEST_F(PackReads, ADamagedDayIsPassedOverAndHoldsTheStampBack)
+TEST_F(PackReads, ADamagedDayIsPassedOverAndHoldsTheStampBackUntilItIsFoundAgain)
 {
     const PackDump sound = reader.pack();
     const std::tuple<BlockField, const char*, TextId> cases[] = {{day_block::distance, "00A123", Text::BadPack},
@@ -133,6 +133,12 @@ TEST_F(PackReads, ADamagedDayIsPassedOverAndHoldsTheStampBack)
         EXPECT_EQ(stored_days(), "240301 240302 240304 240305");
         EXPECT_EQ(read_stamp(), "2403022359");
     }
+
+    EXPECT_THAT(read_new_days(), ElementsAre(Text::DateError));
+    EXPECT_EQ(read_stamp(), in_system(system_page::last_record));
+    EXPECT_TRUE(
+        (read_file(app.pack_folder() + "/damaged/20240001-240303.Vkq").startsWith(reader.pack()[{3, 3}].hex())));
+    EXPECT_THAT(read_new_days(), ElementsAre(Text::PackReadComplete));
 }
 
 TEST_F(PackReads, FailedWritesAreNeverShownAsSuccess)

@@ -72,6 +72,11 @@ TEST_F(PackWindows, ReadingARangeChecksItAndLeavesTheStamp)
     }
     EXPECT_EQ(in_system(system_page::database_read), "0000000000");
     EXPECT_EQ(texts_of(window, "TDBTxt_Car", 3, 4), "2024-03-05|2000-00-00");
+
+    reader.insert(sample::pack(1, 5, last_day));
+    click(window, "Cmd_Save");
+    EXPECT_THAT(messages(), ElementsAre(Text::PackReadComplete));
+    EXPECT_EQ(text_of(window, "TDBTxt_Car_1"), "20240002");
 }
 
 TEST_F(PackWindows, ReadingAnUnusedPackProposesTodayOrSaysItIsInitial)
