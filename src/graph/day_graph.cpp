@@ -63,11 +63,11 @@ std::vector<Stop_Record> idle_runs(const DayGraph& graph)
 
 void add_segment(DayGraph& graph, int start, int last, bool driving)
 {
-    // The minute in which the day starts belongs to no segment.
+    // The minute in which the day starts is not counted as time, but what was driven in it is.
     const int first = graph.Segment_List.empty() ? start + 1 : start;
     const int minutes = last - first + 1;
     int tenths_km = 0;
-    for (int minute = first; minute <= last; ++minute)
+    for (int minute = start; minute <= last; ++minute)
         tenths_km += value_at(graph.Minute_Distance, minute);
 
     graph.Segment_List.push_back({.Seg_Start_Text = Minute_To_HM(start),

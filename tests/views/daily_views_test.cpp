@@ -109,9 +109,9 @@ TEST_F(DailyViews, TheReportShowsTheDaysPeriodsTotalsAndMark)
     EXPECT_EQ(text_of(window, "TDBText3") + text_of(window, "TDBText4"), "B-1Kim");
     EXPECT_EQ(window.focusWidget(), &control<TextGrid>(window, "VSFlexGrid1"));
     EXPECT_THAT(lines(window, "VSFlexGrid1"),
-                ElementsAre("|09:09|09:12|Idle|00:03||||", "|08:00|08:59|Operation|00:59|||59.0|",
+                ElementsAre("|09:09|09:12|Idle|00:03||||", "|08:00|08:59|Operation|00:59|||60.0|",
                             "|09:00|09:29|Non-Operation|00:30|||0.0|", "|09:30|10:00|Operation|00:31|||30.0|"));
-    EXPECT_THAT(lines(window, "VSFlexGrid7"), ElementsAre("Daily total|02:00|||89.0|"));
+    EXPECT_THAT(lines(window, "VSFlexGrid7"), ElementsAre("Daily total|02:00|||90.0|"));
     EXPECT_THAT(column_of(window, "VSFlexGrid2", 1), ElementsAre("", "01:30", "00:30", "02:00"));
     EXPECT_THAT(lines(window, "VSFlexGrid2").mid(2),
                 ElementsAre("Non-operating hours|00:30|08 : 00 : 12|10 : 00 : 30|90.0Km|81Km",
@@ -208,8 +208,8 @@ TEST_F(DailyViews, TheReportIsPrintedAsTheUserLeftIt)
     const std::vector<PdfPage> pages = read_pdf(dialogs.printouts.value(0));
     ASSERT_EQ(pages.size(), 1);
     for (const char* text :
-         {"Kim/0007", "B-1", "Depot 08:00 08:59 Operation 00:59 59.0", "Meal 00:29 0.0 Late", "240305", "Done",
-          "90.0Km", "89.0", "Unsaved", "Evaluation marks= 502", "Overspeed Freq.= 90"})
+         {"Kim/0007", "B-1", "Depot 08:00 08:59 Operation 00:59 60.0", "Meal 00:29 0.0 Late", "240305", "Done",
+          "90.0Km", "Daily total 02:00 90.0", "Unsaved", "Evaluation marks= 502", "Overspeed Freq.= 90"})
         EXPECT_THAT(pages[0].text.toStdString(), HasSubstr(text));
 }
 
@@ -373,7 +373,7 @@ TEST_F(DailyViews, ThePeriodListIsFilteredAndExported)
     DB_Search_Data2(app, {"0001", "0007", "240305"});
     auto& window = open<frm_dayreport>();
     EXPECT_THAT(lines(window, "VSFlexGrid1"),
-                ElementsAre("08:00|08:59|00:59|59.0|운행", "09:00|09:29|00:30||비운행", "09:30|10:00|00:31|30.0|운행"));
+                ElementsAre("08:00|08:59|00:59|60.0|운행", "09:00|09:29|00:30||비운행", "09:30|10:00|00:31|30.0|운행"));
     click(window, "SSCommand1");
     EXPECT_THAT(column_of(window, "VSFlexGrid1", 0), ElementsAre("09:00"));
     click(window, "SSCommand2");
@@ -403,8 +403,11 @@ TEST_F(DailyViews, TheWindowsFitTheScreenInEveryLanguage)
             screenshot(window, window.objectName() + QString::number(static_cast<int>(language)));
             EXPECT_LE(window.minimumSizeHint().width(), 1130) << window.objectName();
             EXPECT_LE(window.minimumSizeHint().height(), 570) << window.objectName();
-            for (const TextGrid* grid : window.findChildren<TextGrid*>())
-                EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << grid->objectName();
+            for (const TextGrid* grid : window.findChildren<TextGrid*>()) {
+                // The columns are fitted some turns of the event loop after the window is shown.
+                const auto fits = [=] { return grid->horizontalHeader()->length() <= grid->viewport()->width(); };
+                EXPECT_TRUE(QTest::qWaitFor(fits)) << grid->objectName();
+            }
             window.close();
         };
         app.Obj_Report = selection_of(database, "0101", "0501", "240310");
