@@ -36,11 +36,10 @@ bool Cls_DB::load_nearest_day(const DayKey& from, Direction direction)
     return true;
 }
 
-bool Cls_DB::load_second_record(const QString& car, const QString& driver, const QString& stop)
+void Cls_DB::load_second_record(const QString& car, const QString& driver, const QString& stop)
 {
     second_record = {};
     second_record = fenro::load_second_record(app_.database(), car, driver, stop).value_or(SecondRecord());
-    return !second_record.Sec_Sec_Data.isEmpty();
 }
 
 int Cls_DB::CAL_OVERSPEED_CNT(const QString& speeds) const

@@ -25,8 +25,8 @@ public:
     void load_day(const DayKey& key);
     /// Loads the first day of that car and driver from `from.date` on, or the last up to it; false when none.
     bool load_nearest_day(const DayKey& from, Direction direction);
-    /// Loads `second_record`; `stop` is YYMMDDhhmmss. False when there is none.
-    bool load_second_record(const QString& car, const QString& driver, const QString& stop);
+    /// Loads `second_record`; `stop` is YYMMDDhhmmss.
+    void load_second_record(const QString& car, const QString& driver, const QString& stop);
 
     /// The minutes of a per-minute speed text that lie above the limit of the loaded day's car.
     int CAL_OVERSPEED_CNT(const QString& speeds) const;

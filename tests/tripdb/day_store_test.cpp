@@ -73,6 +73,16 @@ TEST_F(DayStore, ALoadedDayIsScoredAnewOnlyWhenTheSettingSaysSo)
     EXPECT_EQ(loaded.Average_Value, 978);
 }
 
+TEST_F(DayStore, TheLoadedDayIsCountedByItsCarsLimitAndMarkedByTheCriteriaInForce)
+{
+    save();
+    database.execute("UPDATE S_D1 SET D_F23 = 90");
+    Obj_DB(app).load_day(day.key());
+    EXPECT_EQ(Obj_DB(app).CAL_OVERSPEED_CNT("555A5BFF"), 1);
+    app.Obj_Config.B_Val2 = 900;
+    EXPECT_EQ(Obj_DB(app).CAL_AVG(), 858);
+}
+
 TEST_F(DayStore, PagingFindsTheNearestDayAndLeavesNothingOfTheLastOne)
 {
     save();
