@@ -16,6 +16,12 @@ DayGraph DB_Search_Data_Move_Date(Program& app, const DayKey& from, Cls_DB::Dire
     return analyse_day(Obj_DB(app).day, app.Obj_Config);
 }
 
+DayGraph analyse_anew(Program& app, DayRecord day)
+{
+    day.speed_limit = speed_limit(app.database(), day.CarCode, app.criteria());
+    return analyse_day(std::move(day), app.Obj_Config);
+}
+
 SecondGraph DB_Search_SecData(Program& app, const QString& car, const QString& driver, const QString& stop)
 {
     Obj_DB(app).load_second_record(car, driver, stop);

@@ -13,6 +13,9 @@ DayGraph DB_Search_Data(Program& app, const DayKey& key);
 /// The first day of that car and driver from `from.date` on, or the last up to it.
 DayGraph DB_Search_Data_Move_Date(Program& app, const DayKey& from, Cls_DB::Direction direction);
 
+/// The graph of a day that was loaded earlier, by the settings and the car's limit as they are now.
+DayGraph analyse_anew(Program& app, DayRecord day);
+
 /// `stop` is YYMMDDhhmmss.
 SecondGraph DB_Search_SecData(Program& app, const QString& car, const QString& driver, const QString& stop);
 

@@ -9,7 +9,7 @@ CursorWindow::CursorWindow(Program& app, const QString& name, const QString& tit
 {
     picture_->setFocusPolicy(Qt::StrongFocus);
     picture_->setContextMenuPolicy(Qt::PreventContextMenu);
-    on(picture_, &PictureBox::moved, [this](QPointF at, Qt::MouseButtons) { Picture2_MouseMove(at); });
+    on(picture_, &PictureBox::moved, &CursorWindow::Picture2_MouseMove);
     on(picture_, &PictureBox::released, &CursorWindow::Picture2_MouseUp);
 }
 

@@ -25,6 +25,8 @@ protected:
     virtual void turn_page(int /*direction*/) {}
     /// Shows the values at the cursor.
     virtual void Cal_Speed() = 0;
+    /// The pointer is a crosshair where clicks count.
+    virtual void Picture2_MouseMove(QPointF at);
 
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +37,6 @@ protected:
 private:
     /// False for a key that is left to the controls.
     bool Form_KeyDown(const QKeyEvent& event);
-    void Picture2_MouseMove(QPointF at);
     void Picture2_MouseUp(QPointF at, Qt::MouseButton button);
 };
 

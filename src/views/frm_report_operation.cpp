@@ -9,36 +9,25 @@
 #include "platform/widgets/picture_button.h"
 #include "print/graph_boxes.h"
 #include "texts/standard.h"
+#include "views/cursor_values.h"
 #include "views/frm_report_drive_day1.h"
 #include "views/frm_report_quick_brake.h"
 #include "views/selected_day.h"
 #include "views/spaced_time.h"
+
+#include <utility>
 
 namespace fenro {
 namespace {
 
 using enum OperationBox::Number;
 
-QString day_distance_text(const DayGraph& graph)
-{
-    return number_text(number_of(graph.day.Distance) / 10);
-}
-
-QString distance_text_at(const DayGraph& graph, int minute)
-{
-    if (minute < graph.start_minute)
-        return "0";
-    const double km = graph.Distance_Search(minute);
-    const bool reaches_total = km > graph.Distance_Search(minute - 1) && km >= number_of(graph.day.Distance) / 10;
-    return minute >= graph.end_minute || reaches_total ? day_distance_text(graph) : format_number(km, "###0.0");
-}
-
 } // namespace
 
 frmReport_Operation::frmReport_Operation(Program& app)
-    : ZoomWindow(app, "frmReport_Operation", Text::OperationAnalysis, {{1}, {2}, {6, 2}, {12, 5}, {24}}),
-      daily_report_(new PictureButton("Command1_0", Icon::DailyReport, Text::DailyOperationReport))
+    : ZoomWindow(app, "frmReport_Operation", Text::OperationAnalysis, {{1}, {2}, {6, 2}, {12, 5}, {24}})
 {
+    auto* daily_report = new PictureButton("Command1_0", Icon::DailyReport, Text::DailyOperationReport);
     auto* brake = new PictureButton("Command1_1", Icon::Brake, Text::QuickBrakeAnalysis);
     arrange(column({
         {picture_, 1},
@@ -60,28 +49,27 @@ frmReport_Operation::frmReport_Operation(Program& app)
                     {UnderDrive, Text::UnderDriveCount},
                     {Mark, Text::Marks}},
                    4),
-        row({stretch, daily_report_, brake, print_, exit_}),
+        row({stretch, daily_report, brake, print_, exit_}),
     }));
     highlight_values({CursorTime, CursorSpeed, CursorDistance, CursorRpm});
-    on_click(daily_report_, [this] { show_daily_report(app_, graph_, selection_, Text::OperationAnalysis); });
+    on_click(daily_report, [this] { show_daily_report(app_, graph_, selection_, Text::OperationAnalysis); });
     on_click(brake, &frmReport_Operation::Brake_Click);
 }
 
-void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection, const Zoom& zoom)
+void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection)
 {
     selection_ = selection;
     driver_name_ = selection.Driver_Name;
     take(std::move(graph));
     set_value(CursorTime, spaced_time(graph_.day.StartTime));
     picture_->set_Line_Base({});
-    show_zoom(zoom);
+    show_zoom(whole_day);
     move_cursor(Current_Point(graph_, graph_layout()));
 }
 
-/// The settings and the criteria may have changed meanwhile.
 void frmReport_Operation::Form_Activate()
 {
-    graph_ = analyse_day(std::move(graph_.day), app_.Obj_Config);
+    graph_ = analyse_anew(app_, graph_.day);
     DB_View();
     redraw();
     move_cursor(Line_Base());

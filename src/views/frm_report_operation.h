@@ -11,7 +11,7 @@ public:
     explicit frmReport_Operation(Program& app);
 
     /// `selection` is as it was before the day was loaded, with the driver's own name.
-    void show_day(DayGraph graph, const Cls_Report& selection, const Zoom& zoom = whole_day);
+    void show_day(DayGraph graph, const Cls_Report& selection);
     const DayGraph& graph() const { return graph_; }
 
 private:
@@ -19,6 +19,7 @@ private:
     GraphLayout draw_graph(Surface& surface, const GraphView& view) const override;
     void turn_page(int direction) override;
     void Cal_Speed() override;
+    void Picture2_MouseMove(QPointF) override { picture_->setCursor(Qt::CrossCursor); }
     void Print_Click() override;
     void Exit_Click() override;
     void Brake_Click();
@@ -26,7 +27,6 @@ private:
     void take(DayGraph graph);
     void DB_View();
 
-    PictureButton* daily_report_;
     DayGraph graph_;
     /// For the days that have no shift drivers.
     QString driver_name_;

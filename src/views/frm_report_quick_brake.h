@@ -12,7 +12,6 @@ public:
 
     /// Starts at the first event.
     void show_day(const DayRecord& day, const Cls_Report& selection);
-    const DayRecord& day() const { return day_; }
     /// The event that is shown, 1 to 4.
     int QB_Count() const { return event_; }
 

@@ -1,26 +1,18 @@
 #include "views/frm_report_sec_operation.h"
 
 #include "common/child_windows.h"
-#include "common/digit_texts.h"
-#include "common/numbers.h"
 #include "graph/graph_search.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
 #include "print/graph_boxes.h"
 #include "texts/standard.h"
+#include "views/cursor_values.h"
 #include "views/spaced_time.h"
 
 namespace fenro {
 namespace {
 
 using enum SecondBox::Number;
-
-/// The time of day of a second of the record. The stop need not be a valid time: its digits are carried over.
-QTime time_of(const SecondRecord& record, int second)
-{
-    const int stop = 60 * minute_of_day(record.Sec_EndTime) + integer_of(record.Sec_EndTime.mid(4));
-    return QTime(0, 0).addSecs(stop - seconds_per_hour + second);
-}
 
 } // namespace
 

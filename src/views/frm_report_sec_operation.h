@@ -11,7 +11,6 @@ public:
     explicit frmReport_SecOperation(Program& app);
 
     void show_hour(SecondGraph graph, const Cls_Report& selection, const Zoom& zoom);
-    const SecondGraph& graph() const { return graph_; }
 
 private:
     GraphLayout draw_graph(Surface& surface, const GraphView& view) const override;

@@ -27,16 +27,13 @@ double stepped_cursor(const GraphLayout& layout, double x, int direction)
 
 Zoom zoom_at(const GraphLayout& layout, double x, const ZoomChoice& choice)
 {
-    // Once zoomed in, the position is measured at the new width.
-    GraphLayout measure = layout;
-    if (layout.zoom.Zoom_Type != layout.whole_span)
-        measure.zoom.Zoom_Type = choice.span;
-    const int unit = std::min(sample_at(measure, x) / 60, layout.whole_span - 1);
+    const Zoom& shown = layout.zoom;
+    const int unit = std::min(sample_at(layout, x) / 60, layout.whole_span - 1);
 
     int start = unit <= choice.from_start_until ? 0 : unit - choice.lead;
-    if (choice.span == 1)
-        start = layout.Graph_Right - x > x - layout.Graph_Left ? unit - 1 : unit + 1;
-    else if (choice.span == 2 && unit == layout.zoom.Zoom_Time)
+    if (choice.span == 1 && shown.Zoom_Type == 1)
+        start = shown.Zoom_Time + (layout.Graph_Right - x > x - layout.Graph_Left ? -1 : 1);
+    else if (choice.span == 2 && unit == shown.Zoom_Time)
         start = unit - 1;
     start = std::clamp(start, 0, layout.whole_span - choice.span);
     return {choice.span, start, start + choice.span};

@@ -23,7 +23,8 @@ double snapped_to_sample(const GraphLayout& layout, double x);
 /// One sample to the right (1) or to the left (-1), going round at the edges.
 double stepped_cursor(const GraphLayout& layout, double x, int direction);
 
-/// The zoom that a right click at `x` leads to. It never passes the end of the record.
+/// The zoom of that choice which shows the sample at `x`; but the closest zoom, once shown, pages to the side that `x`
+/// is on. It never passes the end of the record.
 Zoom zoom_at(const GraphLayout& layout, double x, const ZoomChoice& choice);
 
 } // namespace fenro

@@ -6,6 +6,8 @@
 #include "platform/widgets/picture_button.h"
 #include "texts/standard.h"
 
+#include <utility>
+
 namespace fenro {
 
 GraphWindow::GraphWindow(Program& app, const QString& name, const QString& title, const Design& design)

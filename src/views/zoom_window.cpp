@@ -2,28 +2,30 @@
 
 #include "platform/widgets/layout.h"
 
-#include <QButtonGroup>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace fenro {
 
 ZoomWindow::ZoomWindow(Program& app, const QString& name, const QString& title, std::vector<ZoomChoice> choices)
-    : CursorWindow(app, name, title, {.scale = {13215, 5235}, .print_index = 3}), choices_(std::move(choices)),
-      options_(new QButtonGroup(this))
+    : CursorWindow(app, name, title, {.scale = {13215, 5235}, .print_index = 3}), choices_(std::move(choices))
 {
     layout_.zoom = {choices_.back().span, 0, choices_.back().span};
     picture_->set_background(0xE0E0E0);
-    on(options_, &QButtonGroup::idClicked, &ZoomWindow::Option1_Click);
 }
 
 QLayout* ZoomWindow::zoom_options(TextId unit)
 {
     QHBoxLayout* options = row({stretch});
-    for (int index = 0; const ZoomChoice& choice : choices_) {
+    for (const ZoomChoice& choice : choices_) {
         auto* option = new QRadioButton(QString("%1 - %2").arg(choice.span).arg(unit.str()));
-        option->setObjectName(QString("Option1_%1").arg(index));
+        option->setObjectName(QString("Option1_%1").arg(options_.size()));
         option->setChecked(choice.span == zoom().Zoom_Type);
-        options_->addButton(option, index++);
+        // Tab would pass over the others of an exclusive row, and the arrow keys belong to the cursor.
+        option->setAutoExclusive(false);
+        on_click(option, [this, choice] { Option1_Click(choice); });
+        options_.push_back(option);
         options->addWidget(option);
         options->addStretch(1);
     }
@@ -33,10 +35,8 @@ QLayout* ZoomWindow::zoom_options(TextId unit)
 void ZoomWindow::show_zoom(const Zoom& zoom)
 {
     layout_.zoom = zoom;
-    options_->setExclusive(false); // an opener may ask for a zoom that no option has
     for (int index = 0; const ZoomChoice& choice : choices_)
-        options_->button(index++)->setChecked(choice.span == zoom.Zoom_Type);
-    options_->setExclusive(true);
+        options_[index++]->setChecked(choice.span == zoom.Zoom_Type);
     redraw();
     Cal_Speed();
 }
@@ -64,10 +64,12 @@ QRectF ZoomWindow::click_area() const
 
 void ZoomWindow::Button_Click(Qt::MouseButton button, double x)
 {
+    // An opener may ask for a zoom that is none of the choices.
+    const auto choice = std::ranges::find(choices_, zoom().Zoom_Type, &ZoomChoice::span);
     if (button == Qt::LeftButton)
         move_cursor(snapped_to_sample(layout_, x));
-    else if (const int index = options_->checkedId(); button == Qt::RightButton && index >= 0)
-        show_zoom(zoom_at(layout_, x, choices_.at(index)));
+    else if (button == Qt::RightButton && choice != choices_.end())
+        show_zoom(zoom_at(layout_, x, *choice));
 }
 
 void ZoomWindow::step_cursor(int direction)
@@ -75,10 +77,14 @@ void ZoomWindow::step_cursor(int direction)
     move_cursor(stepped_cursor(layout_, picture_->Line_Base().x, direction));
 }
 
-void ZoomWindow::Option1_Click(int index)
+/// The new zoom lies around the cursor, which stays on its time.
+void ZoomWindow::Option1_Click(const ZoomChoice& choice)
 {
-    if (choices_.at(index).span != zoom().Zoom_Type)
-        Button_Click(Qt::RightButton, Line_Base().value_or(layout_.Graph_Left));
+    const std::optional<int> sample = cursor_sample();
+    const double x = Line_Base().value_or(layout_.Graph_Left);
+    show_zoom(choice.span == zoom().Zoom_Type ? zoom() : zoom_at(layout_, x, choice));
+    if (sample)
+        move_cursor(layout_.Make_X(*sample));
 }
 
 } // namespace fenro

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class QButtonGroup;
+class QRadioButton;
 
 namespace fenro {
 
@@ -35,10 +35,10 @@ private:
     QRectF click_area() const override;
     void Button_Click(Qt::MouseButton button, double x) override;
     void step_cursor(int direction) override;
-    void Option1_Click(int index);
+    void Option1_Click(const ZoomChoice& choice);
 
     std::vector<ZoomChoice> choices_;
-    QButtonGroup* options_;
+    std::vector<QRadioButton*> options_;
     GraphLayout layout_;
 };
 

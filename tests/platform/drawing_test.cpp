@@ -86,9 +86,9 @@ TEST(PictureBox, ReportsClicksAndShowsItsCursorInLogicalUnits)
     box.set_Line_Base({-60, 150, 1200});
     EXPECT_TRUE(ink(box.grab().toImage()).isNull());
 
-    QObject::connect(&box, &PictureBox::pressed, [&](QPointF at) {
+    QObject::connect(&box, &PictureBox::released, [&](QPointF at) {
         EXPECT_EQ(at, QPointF(1200, 300));
-        box.move_Line_Base(at.x());
+        box.set_Line_Base({at.x(), 150, 1200});
     });
     QTest::mouseClick(&box, Qt::LeftButton, {}, {120, 20});
     EXPECT_EQ(ink(box.grab().toImage()), QRect(120, 10, 1, 70));

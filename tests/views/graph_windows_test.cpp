@@ -30,12 +30,14 @@ TEST(GraphNavigation, ARightClickChoosesTheZoomAroundThePointer)
         {true, {1, 0, 1}, 10, {1}, 0},
         {true, {1, 8, 9}, 509, {1}, 7},
         {true, {1, 8, 9}, 510, {1}, 9},
+        {true, {1, 8, 9}, 540, {1}, 9},
+        {true, whole_day, 381, {1}, 6},
         {true, whole_day, 1440, {1}, 23},
         {true, {2, 8, 10}, 490, {2}, 7},
         {true, {2, 8, 10}, 550, {2}, 9},
         {true, whole_day, 1400, {2}, 22},
         {true, whole_day, 600, {6, 2}, 8},
-        {true, {6, 6, 12}, 600, {12, 5}, 9},
+        {true, {6, 6, 12}, 600, {12, 5}, 5},
         {true, {6, 6, 12}, 600, {24}, 0},
         {false, whole_hour, 300, {15, 2, 5}, 0},
         {false, whole_hour, 360, {15, 2, 5}, 4},
@@ -145,6 +147,27 @@ TEST_F(GraphWindows, ADayShowsItsFiguresAndTheValuesAtTheCursor)
     EXPECT_EQ(window.values()[2], "09 : 30");
 
     EXPECT_EQ(open_day("240305").zoom(), whole_day);
+
+    database.execute("UPDATE S_D1 SET D_F23 = 90");
+    app.windows().show<Frm_360>();
+    app.windows().Child_Show(window);
+    EXPECT_EQ(window.values()[7], "0") << "the over-speed minutes by the car's new limit";
+}
+
+TEST_F(GraphWindows, TheCursorStaysOnItsTimeThroughEveryZoomChosenByKeyboard)
+{
+    save(day_of("240305"));
+    auto& window = open_day("240305");
+    for (const Zoom& zoom : {Zoom{1, 8, 9}, {2, 7, 9}, {6, 6, 12}, {12, 3, 15}, whole_day}) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        for (int presses = 0; presses < 2; ++presses) {
+            QTest::keyClick(window.focusWidget(), Qt::Key_Space);
+            EXPECT_EQ(window.zoom(), zoom);
+            EXPECT_TRUE(window.focusWidget()->property("checked").toBool());
+            EXPECT_EQ(window.values()[2], "08 : 01");
+        }
+    }
+    EXPECT_FALSE(control<QAbstractButton>(window, "Option1_3").isChecked());
 }
 
 TEST_F(GraphWindows, AZoomRedrawsAlsoWithoutACursor)
@@ -313,7 +336,7 @@ TEST_F(GraphPrinting, EachWindowPrintsWhatItShowsWhateverWasOpenedSince)
     save_second_record(database, {"1001", "2002", "240315", "001530", "0A1420"});
 
     auto& day = open_day("240305");
-    day.show_day(day.graph(), day.selection(), {2, 8, 10});
+    click(day, "Option1_1");
     click(day, "Command1_1");
     auto& braking = app.windows().load<frmReport_QuickBrake>();
     press(braking, Qt::Key_PageUp);

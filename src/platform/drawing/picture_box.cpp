@@ -75,7 +75,7 @@ void PictureBox::resizeEvent(QResizeEvent*)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    emit pressed(to_logical(event->position()), event->button());
+    event->accept(); // or the frame around the window would take the click
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
@@ -85,7 +85,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    emit moved(to_logical(event->position()), event->buttons());
+    emit moved(to_logical(event->position()));
 }
 
 void PictureBox::invalidate()

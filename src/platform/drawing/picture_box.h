@@ -34,7 +34,6 @@ public:
     const CursorLine& Line_Base() const { return cursor_; }
     /// Repaints only the strips that the line leaves and enters.
     void set_Line_Base(const CursorLine& line);
-    void move_Line_Base(double x) { set_Line_Base({x, cursor_.top, cursor_.bottom}); }
 
     QPointF to_logical(QPointF widget_position) const;
     QPointF to_widget(QPointF logical) const;
@@ -45,9 +44,8 @@ public:
 
 signals:
     /// Positions are in logical units.
-    void pressed(QPointF at, Qt::MouseButton button);
     void released(QPointF at, Qt::MouseButton button);
-    void moved(QPointF at, Qt::MouseButtons held);
+    void moved(QPointF at);
     /// Texts now measure differently in logical units, which matters to a drawing that fits them to their room.
     void resized();
 
