@@ -80,6 +80,8 @@ void ChildWindows::Child_Show(ChildWindow& window)
         frame->resize(frame->sizeHint().boundedTo(area_->maximumViewportSize()));
     if (!frame->isMaximized()) {
         frame->showNormal();
+        // A small area scrolls rather than crush the window, whose least size the frame knows only once it is shown.
+        frame->resize(frame->size().boundedTo(area_->maximumViewportSize()).expandedTo(frame->minimumSizeHint()));
         frame->move(0, 0);
     }
     area_->setActiveSubWindow(frame);

@@ -3,6 +3,7 @@
 #include "reader/reader_simulator.h"
 #include "shell/navigation.h"
 #include "texts/platform.h"
+#include "texts/shell.h"
 #include "texts/standard.h"
 
 #include <QApplication>
@@ -78,6 +79,14 @@ INSTANTIATE_TEST_SUITE_P(, EveryEntry,
                          testing::Combine(testing::Values(Language::English, Language::Korean, Language::Chinese),
                                           testing::Bool()),
                          case_name);
+
+TEST_F(MainWindowTest, ASmallMainWindowScrollsRatherThanCrushAWindow)
+{
+    main_window.resize(600, 400);
+    QApplication::processEvents();
+    const ChildWindow& window = navigate(Text::Configuration);
+    EXPECT_EQ(window.size(), window.size().expandedTo(window.minimumSizeHint()));
+}
 
 TEST_F(MainWindowTest, TheTreeHasTheKeyboardWhileNoWindowIsOpen)
 {
