@@ -38,6 +38,13 @@ NavigationTree::NavigationTree()
     setWordWrap(true);
     setItemDelegate(new WrappingDelegate(this));
     setVerticalScrollMode(ScrollPerPixel);
+
+    // The icons are dark, and would vanish on the usual highlight.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, Theme::current_row);
+    colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
+    setPalette(colours);
+
     connect(header(), &QHeaderView::sectionResized, this, [this] { scheduleDelayedItemsLayout(); });
     connect(this, &QTreeWidget::itemClicked, this, &NavigationTree::choose);
 }

@@ -47,7 +47,7 @@ Frm_daydrive::Frm_daydrive(Program& app)
                                          Text::QuickAcceleration, Text::LongOverspeed.str().replace(' ', '\n'),
                                          Text::AverageMarks, Text::OperatingDistance, Text::DailyDataView}))
 {
-    auto* query = new PictureButton("SSCommand1", Icon::Statistics, Text::Statistics);
+    auto* query = new PictureButton("SSCommand1", Icon::Search, Text::Statistics);
     auto* spreadsheet = new PictureButton("Command5", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
     auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
     for (int column = FirstFigure; column < Link; ++column)

@@ -9,6 +9,7 @@
 #include "platform/widgets/picture_button.h"
 #include "print/graph_boxes.h"
 #include "texts/standard.h"
+#include "texts/views.h"
 #include "views/cursor_values.h"
 #include "views/frm_report_drive_day1.h"
 #include "views/frm_report_quick_brake.h"
@@ -31,7 +32,7 @@ frmReport_Operation::frmReport_Operation(Program& app)
     auto* brake = new PictureButton("Command1_1", Icon::Brake, Text::QuickBrakeAnalysis);
     arrange(column({
         {picture_, 1},
-        zoom_options(Text::Duration),
+        zoom_options(Text::ZoomHours),
         value_form({{CursorTime, Text::OperationTime},
                     {CursorSpeed, Text::SpeedKmh},
                     {CursorDistance, Text::OperatingDistance},
