@@ -73,7 +73,7 @@ std::optional<int> decimal_at(QByteArrayView bytes, int offset, int size)
 
 QDate date_at(QByteArrayView bytes, int offset)
 {
-    return Text_To_Date(text_at(bytes, offset, 3));
+    return decimal_at(bytes, offset, 3) ? Text_To_Date(text_at(bytes, offset, 3)) : QDate();
 }
 
 int reading_at(QByteArrayView bytes, int offset)
@@ -187,10 +187,10 @@ CardArea<CardEvent> read_sudden_events(QByteArrayView file, int divisor)
 {
     CardArea<CardEvent> events;
     for (const QByteArrayView bytes : records_of(file, event_area)) {
-        const Event_Record record = {date_at(bytes, 0), text_at(bytes, 3, 3), signed_word_at(bytes, 6),
-                                     signed_word_at(bytes, 8)};
-        if (!record.date.isValid() || !is_digits(record.time))
+        const QDate date = date_at(bytes, 0);
+        if (!date.isValid() || !decimal_at(bytes, 3, 3))
             continue;
+        const Event_Record record = {date, text_at(bytes, 3, 3), signed_word_at(bytes, 6), signed_word_at(bytes, 8)};
         if (record.count_before < 0 || record.count_after < 0)
             events.damaged = true;
         else if (const std::optional<CardEvent> event = as_sudden_event(record, divisor))

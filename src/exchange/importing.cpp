@@ -6,6 +6,7 @@
 #include "exchange/frm_pack_check.h"
 #include "exchange/merge.h"
 #include "exchange/record_file.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/widgets/progress.h"
 #include "platform/zip.h"
@@ -35,6 +36,8 @@ bool try_file(Program& app, const QString& path, const std::function<void()>& wo
     try {
         work();
         return true;
+    } catch (const DiskFull&) {
+        throw; // no fault of the file, which waits with all the others for the next import
     } catch (const std::exception& failure) {
         Error_Location(import_location, path + ": " + failure.what());
         QString kept = path;

@@ -25,7 +25,10 @@ decltype(auto) checked(Work work)
     try {
         return work();
     } catch (const SQLite::Exception& error) {
-        throw Failure(QString("database: ") + error.what());
+        const QString description = QString("database: ") + error.what();
+        if (error.getErrorCode() == SQLITE_FULL)
+            throw DiskFull(description);
+        throw Failure(description);
     }
 }
 

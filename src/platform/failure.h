@@ -12,4 +12,10 @@ public:
     explicit Failure(const QString& description) : std::runtime_error(description.toStdString()) {}
 };
 
+/// There is no room to write. Nothing is wrong with the work itself, which may be tried again.
+class DiskFull : public Failure {
+public:
+    using Failure::Failure;
+};
+
 } // namespace fenro

@@ -21,6 +21,7 @@ namespace {
 // The last byte of a child's answer; an answer without it was cut short.
 constexpr char returned = '\1';
 constexpr char threw = '\2';
+constexpr char found_disk_full = '\3';
 
 qint64 address_space_in_use()
 {
@@ -53,6 +54,8 @@ void confine(const IsolationLimits& limits)
     QByteArray bytes;
     try {
         bytes = work() + returned;
+    } catch (const DiskFull& failure) {
+        bytes = QByteArray(failure.what()) + found_disk_full;
     } catch (const std::exception& failure) {
         bytes = QByteArray(failure.what()) + threw;
     }
@@ -103,6 +106,8 @@ QByteArray run_isolated(const std::function<QByteArray()>& work, const Isolation
     });
 
     QByteArray bytes = await_answer(pipe[0], QDeadlineTimer(limits.time), waiting);
+    if (bytes.endsWith(found_disk_full))
+        throw DiskFull(QString::fromUtf8(bytes.chopped(1)));
     if (bytes.endsWith(threw))
         throw Failure(QString::fromUtf8(bytes.chopped(1)));
     if (!bytes.endsWith(returned))

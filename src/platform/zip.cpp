@@ -39,6 +39,11 @@ Failure zip_failure(const QString& reason)
     return Failure("zip: " + reason);
 }
 
+DiskFull disk_full()
+{
+    return DiskFull("zip: " + qt_error_string(ENOSPC));
+}
+
 Archive open_archive(const QString& path, int flags)
 {
     int code = 0;
@@ -71,14 +76,15 @@ std::vector<Entry> entries_of(zip_t* archive)
 
 void require_sane_size(const std::vector<Entry>& entries, quint64 packed_size, const QString& folder)
 {
-    quint64 room = std::clamp(packed_size * greatest_ratio, harmless_content, largest_content);
-    if (const qint64 available = QStorageInfo(folder).bytesAvailable(); available >= 0)
-        room = std::min<quint64>(room, available);
+    const quint64 most = std::clamp(packed_size * greatest_ratio, harmless_content, largest_content);
+    quint64 total = 0;
     for (const Entry& entry : entries) {
-        if (entry.size > room)
+        if (entry.size > most - total)
             throw zip_failure("the content is too large");
-        room -= entry.size;
+        total += entry.size;
     }
+    if (const qint64 available = QStorageInfo(folder).bytesAvailable(); available >= 0 && total > quint64(available))
+        throw disk_full();
 }
 
 void unpack(zip_t* archive, const Entry& entry, const QString& path, const std::function<void()>& working)
@@ -98,8 +104,11 @@ void unpack(zip_t* archive, const Entry& entry, const QString& path, const std::
             throw zip_failure(zip_file_strerror(packed.get()));
         if (static_cast<quint64>(file.pos() + size) > entry.size)
             throw zip_failure(entry.name + " is larger than the archive says");
-        if (file.write(block.data(), size) != size)
+        if (file.write(block.data(), size) != size) {
+            if (file.error() == QFile::ResourceError)
+                throw disk_full();
             throw zip_failure(file.errorString());
+        }
         if (working)
             working();
     }

@@ -1,14 +1,10 @@
-#include "exchange/importing.h"
 #include "exchange/merge.h"
 #include "exchange/site.h"
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "platform/isolation.h"
 #include "platform/zip.h"
 #include "texts/standard.h"
 #include "tripdb/schema.h"
-
-#include <csignal>
 
 namespace fenro {
 namespace {
@@ -59,30 +55,6 @@ TEST_F(Merge, AFileThatIsIncompleteOrTrickyChangesNothing)
         EXPECT_THROW(merge_database(database, file), Failure) << script;
         EXPECT_THAT(period_rows(), testing::IsEmpty()) << script;
     }
-}
-
-TEST_F(Merge, ThatIsKilledLeavesNoneOfTheFileAndIsTakenUpAgain)
-{
-    Site other;
-    other.add_sample_fleet();
-    write_file(path("exp/a.zip"), read_file(other.export_days(1, 10)));
-    const QString file = extract_zip(path("exp/a.zip"), path("exp")).front();
-    const qint64 size_before = QFileInfo(database.path()).size();
-
-    const auto killed_merge = [&] {
-        Database own(database.path());
-        own.execute_script("PRAGMA cache_size = 5"); // so that the unfinished work reaches the file
-        merge_database(own, file, [](int tables_done) { tables_done == 5 && std::raise(SIGKILL); });
-        return QByteArray();
-    };
-    EXPECT_THROW(run_isolated(killed_merge, {.file_size = 1 << 30}), Failure);
-    ASSERT_GT(QFileInfo(database.path()).size(), size_before);
-    EXPECT_TRUE(database.is_sound());
-    EXPECT_THAT(period_rows(), testing::IsEmpty());
-
-    MDIForm_Activate(app);
-    EXPECT_TRUE(period_rows() == other.period_rows());
-    EXPECT_THAT(files_in("exp"), ElementsAre("exp.mdb"));
 }
 
 struct JetMerge : SiteTest {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "support/archive.h"
 #include "support/program_test.h"
-
-#include <utility>
 
 namespace fenro {
 
@@ -19,10 +18,5 @@ struct Site : TestProgram {
 };
 
 struct SiteTest : testing::Test, Site {};
-
-using ZipEntries = std::vector<std::pair<QString, QByteArray>>;
-
-/// Writes an archive with another library than the program's.
-void write_archive(const QString& path, const ZipEntries& entries);
 
 } // namespace fenro
