@@ -18,9 +18,11 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QLabel>
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <iostream>
 #include <map>
 
 namespace fenro {
@@ -167,6 +169,7 @@ class Interrupted : public testing::TestWithParam<Operation> {
 protected:
     void SetUp() override
     {
+        QLabel("a가").sizeHint(); // loads the fonts once, for all runs
         sample::create_fleet_folder(folder_, {2, 3, march(10)});
         Run::of(folder_, operation_.prepare);
         Run::of(folder_, &Run::start);
@@ -181,12 +184,13 @@ protected:
         ASSERT_GE(undisturbed_.points, 10);
     }
 
-    /// At some forty points, and at all when $FENRO_EVERY_POINT is set.
+    /// At evenly spaced points, no more than $FENRO_FAULT_POINTS.
     void interrupt_by(Fault fault)
     {
-        const int step = qEnvironmentVariableIsSet("FENRO_EVERY_POINT") ? 1 : 1 + undisturbed_.points / 50;
-        RecordProperty("points", undisturbed_.points);
-        for (int point = 1; point <= undisturbed_.points && !HasFailure(); point += step) {
+        const int count = std::min(qEnvironmentVariable("FENRO_FAULT_POINTS", "40").toInt(), undisturbed_.points);
+        std::cout << count << " of " << undisturbed_.points << " points\n";
+        for (int i = 1; i <= count && !HasFailure(); ++i) {
+            const int point = i * undisturbed_.points / count;
             std::filesystem::remove_all(site_);
             std::filesystem::copy(prepared_, site_, std::filesystem::copy_options::recursive);
             const RunOutcome outcome = Run::of(folder_, operation_.perform, {fault, point});

@@ -24,6 +24,10 @@
 #include "tripdb/schema.h"
 
 #include <QDir>
+#include <QScopeGuard>
+
+#include <cstring>
+#include <iostream>
 
 // Every reader of bytes from outside either takes a damaged input or refuses it cleanly. These tests say most under
 // the sanitizers. $FENRO_FUZZ_RUNS inputs are tried, from the number $FENRO_FUZZ_FIRST on; a number always gives the
@@ -113,7 +117,7 @@ QByteArray mutated_hex(Mutator& mutator, const QByteArray& hex)
     return bytes.toHex().toUpper();
 }
 
-/// Damages the text itself, but seldom: that is nearly always the end of it.
+/// Only seldom damaged, since that is likely to get it refused.
 QByteArray garbled(Mutator& mutator, QByteArray text)
 {
     if (mutator.one_in(8))
@@ -125,18 +129,23 @@ TEST_F(MutatedInput, Card)
 {
     const sample::CardImage sound = sample::card(4, 1, march(1));
     const Records hours{256, 20}, events{16, 20, 0x150000}, ring_minutes{125, 60, 0x170000};
+    // The record file is too large to be made and written anew for every input.
+    QByteArray record_file = sound.record_file;
     try_inputs([&](Mutator& mutator) {
-        sample::CardImage image = sound;
+        std::memcpy(record_file.data(), sound.record_file.data(), record_file.size());
         for (const Records& area : {hours, events, ring_minutes})
-            mutator.overwrite(image.record_file, area);
-        for (QByteArray* file : {&image.identity_file, &image.divisor_file})
-            if (mutator.one_in(4))
-                mutator.overwrite(*file);
-        for (QByteArray* file : {&image.identity_file, &image.divisor_file, &image.record_file})
-            *file = mutator.resized(*file);
-        image.write(input);
+            mutator.overwrite(record_file, area);
+        const QByteArrayView records(record_file.data(),
+                                     mutator.one_in(8) ? mutator.below(record_file.size()) : record_file.size());
+        const auto identity = read_identity(garbled(mutator, sound.identity_file));
+        const auto divisor = read_speed_divisor(garbled(mutator, sound.divisor_file));
+        if (!identity || !divisor)
+            throw Failure("refused");
 
-        const Card card = read_card(input);
+        const Card card{{*identity},
+                        read_hours(records).records,
+                        read_sudden_events(records, *divisor).records,
+                        read_last_hour(records)};
         const CardPeriod century{{2000, 1, 1}, {2099, 12, 31}};
         import_card(database, card, {century, century}, app.Obj_Inspection, app.criteria(), [](int) {});
     });
@@ -238,7 +247,9 @@ TEST_F(MutatedInput, Zip)
 
 TEST_F(MutatedInput, ExportedDatabase)
 {
-    try_exported_databases(exported_database({1, 1}));
+    Database(file_of(exported_database({1, 1})))
+        .execute_script(QString("PRAGMA page_size = %1; VACUUM").arg(page_size));
+    try_exported_databases(read_file(input));
 }
 
 TEST_F(MutatedInput, JetDatabase)
