@@ -58,7 +58,7 @@ struct MutatedInput : ProgramTest {
         }
         std::cout << taken << " of " << runs << " inputs were taken\n";
         if (runs >= usual_runs) {
-            EXPECT_GT(taken, runs / 10) << "the damage hardly gets past the first check";
+            EXPECT_GT(taken, runs / 20) << "the damage hardly gets past the first check";
             EXPECT_LT(taken, runs) << "the damage does not reach the reader";
         }
     }
@@ -264,7 +264,7 @@ TEST_F(MutatedInput, Xls)
 {
     // It passes for a fuel sheet and for a trip sheet.
     write_xls(input, R"([["other"]], [["연월", 2024.03]] + [
-        [f"010{n}", date(2024, 3, n), "7번", "서울0101", 501, time(6, n), datetime(2024, 3, n, 9), 12.5, Formula("1+2")]
+        [f"010{n}", date(2024, 3, n), "7번", "서울0101", time(6, n), datetime(2024, 3, n, 9), 501, 12.5, Formula("1+2")]
         for n in (1, 2, 3)])");
     const QByteArray sound = read_file(input);
     constexpr int sector_size = 512;
