@@ -4,15 +4,8 @@
 #include "platform/failure.h"
 #include "texts/analysis.h"
 
-#include <algorithm>
-
 namespace fenro {
 namespace {
-
-QString recorded_form(QDate date)
-{
-    return ymd6(std::clamp(date, QDate(2000, 1, 1), QDate(2099, 12, 31)));
-}
 
 ReportPeriod period_in_force(const ReportInput& input, const ReportNeeds& needs)
 {
@@ -33,10 +26,9 @@ QList<QStringList> list_summaries(Database& database, const QString& columns, Re
     if (period.begin > period.end)
         std::swap(period.begin, period.end);
 
+    const QString sql = "SELECT DISTINCT %1 FROM D_D1 WHERE D_F4 BETWEEN ? AND ? AND %2 ORDER BY D_F2, D_F3";
     const std::vector<QStringList> rows =
-        database.rows("SELECT DISTINCT " + columns + R"( FROM D_D1 WHERE D_F4 BETWEEN ? AND ?
-                          AND (? OR D_F2 IN (SELECT D_F1 FROM S_D1 WHERE D_F22 = ?)) ORDER BY D_F2, D_F3)",
-                      {period.first_day(), period.last_day(), route == all_routes, route});
+        database.rows(sql.arg(columns, car_on_route("D_F2")), {period.first_day(), period.last_day(), route});
     return {rows.begin(), rows.end()};
 }
 
@@ -44,12 +36,12 @@ QList<QStringList> list_summaries(Database& database, const QString& columns, Re
 
 QString ReportPeriod::first_day() const
 {
-    return recorded_form(begin);
+    return ymd6_bound(begin);
 }
 
 QString ReportPeriod::last_day() const
 {
-    return recorded_form(end);
+    return ymd6_bound(end);
 }
 
 Cls_Report ReportScope::selection() const

@@ -1,5 +1,6 @@
 #include "analysis/selection_window.h"
 
+#include "platform/widgets/boxes.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
 #include "texts/standard.h"
@@ -45,8 +46,7 @@ SelectionWindow::SelectionWindow(Program& app, const ControlNames& names, const 
 
 QRadioButton* SelectionWindow::make_option(int kind, const QString& caption)
 {
-    auto* option = new QRadioButton(caption);
-    option->setObjectName(QString("Opt_Report_Type_%1").arg(kind));
+    auto* option = option_button(QString("Opt_Report_Type_%1").arg(kind), caption);
     option->setChecked(options_->buttons().isEmpty());
     options_->addButton(option, kind);
     return option;

@@ -2,14 +2,23 @@
 
 #include "cardio/card_store.h"
 #include "common/digit_texts.h"
+#include "platform/failure.h"
 #include "tripdb/fleet.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace fenro {
 namespace {
 
 using HoursByDay = std::map<QDate, std::vector<Hour_Record>>;
+
+QDate required(std::optional<QDate> date)
+{
+    if (!date)
+        throw Failure("a date of the period is missing");
+    return *date;
+}
 
 DayKey day_key(const Card& card, QDate date)
 {
@@ -35,6 +44,18 @@ void store_events(Database& database, const Card& card)
 }
 
 } // namespace
+
+std::optional<CardSelection> select_card_days(std::optional<QDate> first, std::optional<QDate> last, bool reads_on,
+                                              std::optional<QDate> last_recorded)
+{
+    const QDate from = required(first);
+    const QDate start = reads_on ? from : QDate(2000, 1, 1); // no stamp is earlier
+    if (!last_recorded || start > *last_recorded)
+        return std::nullopt;
+    // With the dates the wrong way round, as many days are counted on from the first.
+    const QDate to = from.addDays(std::abs(from.daysTo(required(last))));
+    return CardSelection{.stored = {start, *last_recorded}, .summarised = {from, to}};
+}
 
 void import_card(Database& database, const Card& card, const CardSelection& selection, const Cls_Inspection& intervals,
                  const Criteria& criteria, const std::function<void(int)>& step_done)

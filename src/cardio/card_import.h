@@ -6,6 +6,7 @@
 #include "platform/database.h"
 
 #include <functional>
+#include <optional>
 
 namespace fenro {
 
@@ -16,6 +17,11 @@ struct CardSelection {
     /// Of those, the days whose summary is rebuilt.
     CardPeriod summarised;
 };
+
+/// The days from `first` to `last` are summarised. Those up to `last_recorded` are stored: from `first` on when a read
+/// `reads_on`, else all. Nothing when that leaves no day; throws a Failure when a date that it needs is missing.
+std::optional<CardSelection> select_card_days(std::optional<QDate> first, std::optional<QDate> last, bool reads_on,
+                                              std::optional<QDate> last_recorded);
 
 /// The hours, the events with the summaries, and the last hour each end a step; the first is the reading of the card.
 inline constexpr int card_import_steps = 4;

@@ -98,28 +98,16 @@ std::pair<QString, QString> driving_times(const MinuteValues& speeds)
             hhmm(speeds.rend() - std::find_if(speeds.rbegin(), speeds.rend(), moving) - 1)};
 }
 
-/// The runs of two minutes or more above the limit.
-int long_over_speed_count(const MinuteValues& speeds, int limit)
-{
-    int count = 0;
-    for (int run = 0; const int speed : speeds) {
-        run = speed > limit ? run + 1 : 0;
-        count += run == 2;
-    }
-    return count;
-}
-
 DayFigures stored_figures(Database& database, const DayKey& day, const QString& speeds, int limit)
 {
     const auto event_count = [&](const DayText& text) {
         return static_cast<int>(sudden_events(text.read(database, day).value_or("")).size());
     };
-    const MinuteValues metres = minute_metres(distance_text.read(database, day).value_or(""));
     return {.over_speed_minutes = over_speed_minutes(speeds, limit),
             .sudden_accelerations = event_count(acceleration_text),
             .sudden_brakings = event_count(braking_text),
-            .long_over_speeds = long_over_speed_count(minute_speeds(speeds), limit),
-            .distance_tenths_km = total_tenths_km(metres)};
+            .long_over_speeds = over_speed_runs(minute_speeds(speeds), limit),
+            .distance_tenths_km = summed_tenths_km(database, day.text()).value_or(0)};
 }
 
 } // namespace

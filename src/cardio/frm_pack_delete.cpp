@@ -12,7 +12,7 @@ frmPack_delete::frmPack_delete(Program& app)
     : ChildWindow(app, "frmPack_delete", Text::DatabaseDelete), car_(new TextBox("TDBText1"))
 {
     auto* remove = new PictureButton("Cmd_delete", Icon::Delete, Text::Delete);
-    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1", &frmPack_delete::Command1_Click);
     car_->setPlaceholderText("ALL");
 
     setLayout(column({
@@ -25,7 +25,6 @@ frmPack_delete::frmPack_delete(Program& app)
     prefer_size(380, 0);
 
     on_click(remove, &frmPack_delete::Cmd_delete_Click);
-    on_click(exit, &frmPack_delete::Command1_Click);
 }
 
 void frmPack_delete::Cmd_delete_Click()

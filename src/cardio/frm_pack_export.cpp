@@ -4,13 +4,14 @@
 #include "platform/widgets/picture_button.h"
 #include "platform/widgets/progress.h"
 #include "texts/standard.h"
+#include "tripdb/fleet.h"
 
 namespace fenro {
 
 frmPack_export::frmPack_export(Program& app) : ChildWindow(app, "frmPack_export", Text::DatabaseExport)
 {
     auto* run = new PictureButton("Cmd_Save", Icon::Export, Text::Export);
-    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1", &frmPack_export::Command1_Click);
     setLayout(column({
         heading("Label1_2", Text::DatabaseExport),
         period_.form_with(car_),
@@ -20,12 +21,11 @@ frmPack_export::frmPack_export(Program& app) : ChildWindow(app, "frmPack_export"
     order_tabs(this);
     prefer_size(380, 0);
     on_click(run, &frmPack_export::Cmd_Save_Click);
-    on_click(exit, &frmPack_export::Command1_Click);
 }
 
 void frmPack_export::Form_Load()
 {
-    car_->set_items(QStringList{"ALL"} + app_.database().column("SELECT D_F1 FROM S_D1 ORDER BY D_F1"));
+    car_->set_items(QStringList{"ALL"} + car_codes(app_.database()));
 }
 
 void frmPack_export::Cmd_Save_Click()

@@ -1,7 +1,6 @@
 #include "cardio/frm_pack_read1.h"
 
 #include "cardio/card_store.h"
-#include "platform/failure.h"
 #include "platform/volumes.h"
 #include "platform/widgets/date_boxes.h"
 #include "platform/widgets/layout.h"
@@ -26,29 +25,17 @@ constexpr const char* storing_failed = "DB 생성실패";
 constexpr const char* reading_failed = "데이터 읽기 오류";
 constexpr const char* reading_done = "데이터 읽기 완료";
 
-/// No stamp is earlier.
-const QDate start_of_century(2000, 1, 1);
-
-QDate date_in(const DateBox& box)
-{
-    if (!box.date())
-        throw Failure(box.objectName() + " holds no date");
-    return *box.date();
-}
-
 } // namespace
 
 frmPack_Read1::frmPack_Read1(Program& app)
     : ChildWindow(app, "frmPack_Read1", title), folder_(new TextBox("TDBText_Config")),
       drives_(new ChoiceBox("Drive1")), car_(new ValueBox("TDBTxt_Car")), first_day_(new DateBox("TDBDate1")),
       last_day_(new DateBox("TDBDate2")), newest_stored_box_(new ValueBox("TDBText1")),
-      reads_on_(new QCheckBox("최종 데이터 수신")), progress_(new ProgressBar("ProgressBar1"))
+      reads_on_(check_box("Check1", "최종 데이터 수신", true)), progress_(new ProgressBar("ProgressBar1"))
 {
     auto* browse = new PictureButton("Cmd2", Icon::Folder, "USB 경로");
     auto* read = new PictureButton("Cmd_Save", Icon::Read, Text::Read);
-    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
-    reads_on_->setObjectName("Check1");
-    reads_on_->setChecked(true);
+    auto* exit = exit_button("Command1", &frmPack_Read1::Command1_Click);
     progress_->setMaximum(card_import_steps);
 
     setLayout(column({
@@ -68,7 +55,6 @@ frmPack_Read1::frmPack_Read1(Program& app)
 
     on_click(browse, &frmPack_Read1::Cmd2_Click);
     on_click(read, &frmPack_Read1::Cmd_Save_Click);
-    on_click(exit, &frmPack_Read1::Command1_Click);
     on(drives_, &QComboBox::textActivated, &frmPack_Read1::choose_card);
 }
 
@@ -168,13 +154,7 @@ std::optional<CardSelection> frmPack_Read1::selection()
     if (reads_on_->isChecked() && newest_stored_)
         first_day_->set_date(newest_stored_);
 
-    const QDate first = date_in(*first_day_);
-    const QDate start = reads_on_->isChecked() ? first : start_of_century;
-    if (!last_recorded_ || start > *last_recorded_)
-        return std::nullopt;
-    // With the boxes the wrong way round, as many days are counted on from the first.
-    const QDate last = first.addDays(std::abs(first.daysTo(date_in(*last_day_))));
-    return CardSelection{.stored = {start, *last_recorded_}, .summarised = {first, last}};
+    return select_card_days(first_day_->date(), last_day_->date(), reads_on_->isChecked(), last_recorded_);
 }
 
 bool frmPack_Read1::store(const Card& card, const CardSelection& days)

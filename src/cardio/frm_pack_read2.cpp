@@ -4,7 +4,6 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
 #include "platform/widgets/progress.h"
-#include "texts/standard.h"
 #include "tripdb/schema.h"
 
 namespace fenro {
@@ -13,7 +12,7 @@ frmPack_Read2::frmPack_Read2(Program& app)
     : ChildWindow(app, "frmPack_Read2", "DB 검사"), progress_(new ProgressBar("ProgressBar1"))
 {
     auto* start = new PictureButton("Cmd_Save", Icon::Check, "시작");
-    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1", &frmPack_Read2::Command1_Click);
     progress_->setMaximum(day_tables.size());
 
     setLayout(column({heading("Label1_4", "DB 유효성 검사"), progress_, stretch, row({stretch, start, exit})}));
@@ -21,7 +20,6 @@ frmPack_Read2::frmPack_Read2(Program& app)
     prefer_size(380, 0);
 
     on_click(start, &frmPack_Read2::Cmd_Save_Click);
-    on_click(exit, &frmPack_Read2::Command1_Click);
 }
 
 void frmPack_Read2::Cmd_Save_Click()

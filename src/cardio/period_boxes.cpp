@@ -11,7 +11,7 @@ namespace {
 /// Keys leave the century out, so a date of 1924 would select the days of 2024.
 bool holds_key_date(const DateBox& box)
 {
-    return box.date() == Text_To_Date(box.ymd6());
+    return box.date() && fits_ymd6(*box.date());
 }
 
 } // namespace

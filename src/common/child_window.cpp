@@ -1,5 +1,7 @@
 #include "common/child_window.h"
 
+#include "texts/standard.h"
+
 namespace fenro {
 
 ChildWindow::ChildWindow(Program& app, const QString& name, const QString& title) : app_(app)
@@ -16,6 +18,16 @@ QSize ChildWindow::sizeHint() const
 void ChildWindow::close()
 {
     parentWidget()->close();
+}
+
+PictureButton* ChildWindow::exit_button(const QString& name)
+{
+    return exit_button(name, &ChildWindow::close);
+}
+
+PictureButton* ChildWindow::unconnected_exit_button(const QString& name)
+{
+    return new PictureButton(name, Icon::Exit, Text::Exit);
 }
 
 } // namespace fenro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/program.h"
+#include "platform/widgets/picture_button.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -50,10 +51,24 @@ protected:
         on(button, &QAbstractButton::clicked, handler, caller);
     }
 
+    /// An Exit button that is connected to `handler`.
+    template <class Handler>
+    PictureButton* exit_button(const QString& name, Handler handler,
+                               std::source_location caller = std::source_location::current())
+    {
+        PictureButton* button = unconnected_exit_button(name);
+        on_click(button, handler, caller);
+        return button;
+    }
+    /// One that closes the window.
+    PictureButton* exit_button(const QString& name);
+
     Program& app_;
 
 private:
     friend class ChildWindows;
+
+    static PictureButton* unconnected_exit_button(const QString& name);
 
     template <class Window, class Member>
     auto bound(Member Window::*member)

@@ -2,6 +2,8 @@
 
 #include "common/numbers.h"
 
+#include <algorithm>
+
 namespace fenro {
 
 QString Pad_Two(const QString& text)
@@ -53,9 +55,14 @@ QString Time_To_HMS(const QString& time)
     return time.size() == 6 && is_digits(time) ? QString(time).insert(4, ':').insert(2, ':') : QString();
 }
 
+QString duration_text(int minutes)
+{
+    return zero_filled(minutes / 60, 2) + ':' + zero_filled(minutes % 60, 2);
+}
+
 QString Minute_To_HM(int minute)
 {
-    return zero_filled(minute / 60 % 24, 2) + ':' + zero_filled(minute % 60, 2);
+    return duration_text(minute % (24 * 60));
 }
 
 int minute_of_day(const QString& time)
@@ -87,9 +94,24 @@ QString ymd8(QDate date)
     return date.isValid() ? zero_filled(date.year() * 10000LL + date.month() * 100 + date.day(), 8) : QString();
 }
 
-QString File_Name_Only(const QString& path)
+bool fits_ymd6(QDate date)
 {
-    return path.mid(std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+    return date.year() / 100 == 20;
+}
+
+QString ymd6_bound(QDate date)
+{
+    return date.isValid() ? ymd6(std::clamp(date, QDate(2000, 1, 1), QDate(2099, 12, 31))) : QString();
+}
+
+QString month_start(const QString& month)
+{
+    return month + "01";
+}
+
+QString month_end(const QString& month)
+{
+    return month + "31";
 }
 
 } // namespace fenro

@@ -27,6 +27,8 @@ QString Date_To_MD(const QString& date);
 QString Time_To_HM(const QString& time);
 /// hhmmss as hh:mm:ss.
 QString Time_To_HMS(const QString& time);
+/// A length of time as hh:mm. Unlike a clock time it does not wrap: a whole day is 24:00.
+QString duration_text(int minutes);
 /// The clock time hh:mm that many minutes after midnight; 1440 is 00:00 again.
 QString Minute_To_HM(int minute);
 /// The minutes after midnight of hhmm or hh:mm; what is missing counts as 0.
@@ -41,7 +43,13 @@ QString ymd6(QDate date);
 /// YYYYMMDD.
 QString ymd8(QDate date);
 
-/// What follows the last separator of a path.
-QString File_Name_Only(const QString& path);
+/// Whether six digits can name the date: one of another century would come back from them as another date.
+bool fits_ymd6(QDate date);
+/// YYMMDD for an end of a period, which may lie beyond the century that the records know.
+QString ymd6_bound(QDate date);
+
+// The bounds of the days of a month YYMM, as YYMMDD. They are compared as texts, so every month may end on the 31st.
+QString month_start(const QString& month);
+QString month_end(const QString& month);
 
 } // namespace fenro

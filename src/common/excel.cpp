@@ -22,4 +22,9 @@ bool Excel_Open(Program& app, const Workbook& workbook)
     return true;
 }
 
+PictureButton* spreadsheet_button(const QString& name)
+{
+    return new PictureButton(name, Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
+}
+
 } // namespace fenro

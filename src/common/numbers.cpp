@@ -56,4 +56,10 @@ QString number_text(double value)
     return format_number(value, "0.######");
 }
 
+std::optional<double> tenths_as_km(QStringView tenths)
+{
+    const std::optional<double> number = to_number(tenths);
+    return number ? std::optional(*number / 10) : std::nullopt;
+}
+
 } // namespace fenro

@@ -24,4 +24,7 @@ int integer_of(QStringView text);
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);
 
+/// The km of a distance as it is stored, in 0.1 km; nothing for a text that is no number.
+std::optional<double> tenths_as_km(QStringView tenths);
+
 } // namespace fenro

@@ -11,8 +11,7 @@ ChoiceBox* open_list(const QString& name, const QStringList& items)
     auto* list = new ChoiceBox(name, items);
     if (items.isEmpty())
         list->setMinimumContentsLength(7);
-    list->setEditable(true);
-    list->setCompleter(nullptr); // it would turn the typed route "10" into the listed "101"
+    list->accept_typed_text();
     return list;
 }
 
@@ -26,11 +25,6 @@ void offer_months_and_routes(ChoiceBox& months, ChoiceBox& routes, Database& dat
 PictureButton* query_button()
 {
     return new PictureButton("SSCommand1", Icon::Search, Text::Statistics);
-}
-
-PictureButton* spreadsheet_button()
-{
-    return new PictureButton("Command5", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
 }
 
 } // namespace fenro

@@ -14,6 +14,5 @@ ChoiceBox* open_list(const QString& name, const QStringList& items = {});
 void offer_months_and_routes(ChoiceBox& months, ChoiceBox& routes, Database& database);
 
 PictureButton* query_button();
-PictureButton* spreadsheet_button();
 
 } // namespace fenro

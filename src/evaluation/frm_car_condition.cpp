@@ -26,12 +26,11 @@ frm_CarCondition::frm_CarCondition(Program& app)
     : ChildWindow(app, "frm_CarCondition", Text::MonthlyOperationStatus), month_(open_list("Combo4")),
       route_(open_list("Combo3")), ranked_(open_list("Combo5", {Text::Car, Text::Driver})),
       basis_(open_list("Combo2", basis_names())), shown_ranks_(open_list("Combo1", {"5", "10", "15", "20", all_ranks})),
-      rescore_(new QCheckBox(Text::ApplyNewCriteria)), grid_(new TextGrid("VSFlexGrid1"))
+      rescore_(check_box("Check1", Text::ApplyNewCriteria)), grid_(new TextGrid("VSFlexGrid1"))
 {
     auto* query = query_button();
-    auto* spreadsheet = spreadsheet_button();
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
-    rescore_->setObjectName("Check1");
+    auto* spreadsheet = spreadsheet_button("Command5");
+    auto* exit = exit_button("Command3");
 
     auto* choices = form({{Text::YearMonth, month_},
                           {Text::RouteNumber, route_},
@@ -49,7 +48,6 @@ frm_CarCondition::frm_CarCondition(Program& app)
 
     on_click(query, &frm_CarCondition::SSCommand1_Click);
     on_click(spreadsheet, &frm_CarCondition::Excel_Print);
-    on_click(exit, &frm_CarCondition::close);
     on(grid_, &TextGrid::cell_activated, &frm_CarCondition::VSFlexGrid1_OnCellClick);
 }
 

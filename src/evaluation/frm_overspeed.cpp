@@ -13,12 +13,6 @@ namespace {
 
 constexpr int first_standard_speed = 100;
 
-void align_figures(TextGrid& grid, int first_column)
-{
-    for (int column = first_column; column < grid.column_count(); ++column)
-        grid.set_alignment(column, Qt::AlignRight);
-}
-
 } // namespace
 
 frm_overspeed::frm_overspeed(Program& app)
@@ -27,8 +21,8 @@ frm_overspeed::frm_overspeed(Program& app)
       grid_(new TextGrid("VSFlexGrid1")), totals_(new TextGrid("VSFlexGrid2"))
 {
     auto* query = query_button();
-    auto* spreadsheet = spreadsheet_button();
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* spreadsheet = spreadsheet_button("Command5");
+    auto* exit = exit_button("Command3");
     car_->accept_typed_text();
     standard_speed_->set_value(first_standard_speed);
     totals_->set_visible_rows(1);
@@ -46,7 +40,6 @@ frm_overspeed::frm_overspeed(Program& app)
     on(route_, &QComboBox::currentTextChanged, &frm_overspeed::Combo3_Click);
     on_click(query, &frm_overspeed::SSCommand1_Click);
     on_click(spreadsheet, &frm_overspeed::Excel_Print);
-    on_click(exit, &frm_overspeed::close);
 }
 
 // Showing the first route fills the car list.
@@ -96,11 +89,11 @@ void frm_overspeed::show_analysis(std::optional<OverSpeedAnalysis> analysis)
     analysis_ = std::move(analysis);
     const OverSpeedAnalysis shown = analysis_.value_or(OverSpeedAnalysis{.standard_speed = first_standard_speed});
     grid_->set_headings(shown.headings(analysis_ ? Text::AndAbove.str() : "-"));
-    align_figures(*grid_, 2);
+    grid_->align_right_from(2);
     grid_->set_rows(shown.rows);
     totals_->set_headings(shown.total_headings());
     totals_->set_label_column(0);
-    align_figures(*totals_, 1);
+    totals_->align_right_from(1);
     totals_->set_rows({QStringList{Text::Subtotal} + (analysis_ ? shown.total.texts() : QStringList())});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/digit_texts.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -11,9 +12,9 @@ struct Month {
     /// YYYY/MM.
     QString text;
 
-    // The bounds of its days as YYMMDD. They are compared as texts, so every month may end on the 31st.
-    QString first_day() const { return yymm() + "01"; }
-    QString last_day() const { return yymm() + "31"; }
+    // As YYMMDD.
+    QString first_day() const { return month_start(yymm()); }
+    QString last_day() const { return month_end(yymm()); }
 
     QString yymm() const { return text.mid(2, 2) + text.right(2); }
 };

@@ -100,8 +100,7 @@ Workbook OverSpeedAnalysis::workbook() const
                    .heading_row = 3,
                    .columns = columns});
     book.set("B2", month.text);
-    for (const QStringList& cells : rows)
-        book.append_texts(cells);
+    book.append_list(rows);
     book.append({});
     book.append_texts(QStringList{Text::Subtotal, ""} + total.texts(), RowStyle::Total);
     return book;

@@ -51,11 +51,11 @@ Recordset month_means(Database& database, const RankingQuery& query)
         means << QString("avg(nullif(trim(%1), '')) AS mean_%1").arg(figure.day_column);
     const QString sql = R"(
         SELECT %1, %2 FROM D_D1
-        WHERE substr(D_F1,-6) BETWEEN ? AND ? AND (? OR D_F2 IN (SELECT D_F1 FROM S_D1 WHERE D_F22 = ?))
+        WHERE substr(D_F1,-6) BETWEEN ? AND ? AND %3
         GROUP BY %1 ORDER BY %1)";
-    const bool every_car = query.ranked == Ranked::Drivers || query.route == all_routes;
-    return database.query(sql.arg(code_columns(query.ranked).in_days, means.join(", ")),
-                          {query.month.first_day(), query.month.last_day(), every_car, query.route});
+    const QString route = query.ranked == Ranked::Drivers ? all_routes : query.route;
+    return database.query(sql.arg(code_columns(query.ranked).in_days, means.join(", "), car_on_route("D_F2")),
+                          {query.month.first_day(), query.month.last_day(), route});
 }
 
 void fill_work_table(Database& database, const RankingQuery& query)
@@ -110,8 +110,7 @@ Workbook Ranking::workbook() const
     book.set("B3", query.month.text);
     book.set("D3", figures[static_cast<int>(query.basis)].name.str() + Text::Basis.str());
     book.set("G3", query.route);
-    for (const QStringList& cells : rows)
-        book.append_texts(cells);
+    book.append_list(rows);
     if (!average_row.isEmpty())
         book.append_texts(average_row, RowStyle::Total);
     return book;

@@ -1,11 +1,10 @@
 #include "evaluation/rescoring.h"
 
 #include "common/numbers.h"
+#include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
 #include "tripdb/marks.h"
 #include "tripdb/samples.h"
-
-#include <numeric>
 
 namespace fenro {
 namespace {
@@ -28,13 +27,6 @@ DayFigures figures_of(const Recordset& day, const SpeedLimits& limits)
             .distance_tenths_km = day.integer(Distance)};
 }
 
-int summed_tenths_km(Database& database, const QString& key)
-{
-    const MinuteValues metres =
-        minute_metres(database.value("SELECT D_F2 FROM D_D7 WHERE D_F1 = ?", {key}).value_or(""));
-    return round_half_even(std::reduce(metres.begin(), metres.end()) / 100.0);
-}
-
 void store_score(Database& database, const Recordset& day, const DayFigures& figures, const Criteria& criteria)
 {
     database.execute(QStringLiteral("UPDATE D_D1 SET D_F15 = ?, D_F16 = ? WHERE rowid = ?"),
@@ -51,7 +43,7 @@ int rescore_days(Database& database, const Criteria& criteria, const std::functi
     for (Recordset day = database.query(days_with_speeds); day.next(); ++count) {
         DayFigures figures = figures_of(day, limits);
         if (!is_numeric(day.text(Mark)))
-            figures.distance_tenths_km = summed_tenths_km(database, day.text(Key));
+            figures.distance_tenths_km = summed_tenths_km(database, day.text(Key)).value_or(0);
         store_score(database, day, figures, criteria);
         if (after_each_day)
             after_each_day();
@@ -62,10 +54,10 @@ int rescore_days(Database& database, const Criteria& criteria, const std::functi
 
 void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route)
 {
-    const QString sql = QString(days_with_speeds) + R"(
-        WHERE substr(day.D_F1,-6) BETWEEN ? AND ? AND minutes.D_F5 <> ''
-          AND (? OR day.D_F2 IN (SELECT D_F1 FROM S_D1 WHERE D_F22 = ?)))";
-    const SqlValues values = {month.first_day(), month.last_day(), route == all_routes, route};
+    const QString sql = QString(days_with_speeds) +
+                        "WHERE substr(day.D_F1,-6) BETWEEN ? AND ? AND minutes.D_F5 <> '' AND " +
+                        car_on_route("day.D_F2");
+    const SqlValues values = {month.first_day(), month.last_day(), route};
 
     const SpeedLimits limits(database, criteria);
     Transaction transaction(database);

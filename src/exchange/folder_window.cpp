@@ -1,6 +1,5 @@
 #include "exchange/folder_window.h"
 
-#include "common/digit_texts.h"
 #include "exchange/folders.h"
 #include "platform/files.h"
 #include "platform/widgets/layout.h"
@@ -25,12 +24,11 @@ FolderWindow::FolderWindow(Program& app, const Design& design)
     : ChildWindow(app, design.name, design.title), folder_(design.folder)
 {
     auto* run = new PictureButton("Cmd_Save", design.picture, design.action);
-    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1", &FolderWindow::Command1_Click);
     setLayout(column({heading("Label1", design.title), progress_, stretch, row({stretch, run, exit})}));
     prefer_size(380, 0);
     order_tabs(this);
     on_click(run, &FolderWindow::Cmd_Save_Click);
-    on_click(exit, &FolderWindow::Command1_Click);
 }
 
 void FolderWindow::Cmd_Save_Click()

@@ -37,7 +37,7 @@ frmDB_Main::frmDB_Main(Program& app)
       run_(new PictureButton("Command1_0", Icon::Compact, Text::Compress))
 {
     auto* browse = new PictureButton("Command2", Icon::Folder, "File Name");
-    auto* exit = new PictureButton("Command1_1", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1_1");
     size_before_->setAlignment(Qt::AlignRight);
     size_after_->setAlignment(Qt::AlignRight);
     QLayout* sizes = form({{"Database Before Size", row({{size_before_, 1}, "Byte"})},
@@ -51,7 +51,6 @@ frmDB_Main::frmDB_Main(Program& app)
     order_tabs(this);
 
     on_click(run_, &frmDB_Main::Command1_Click);
-    on_click(exit, &frmDB_Main::close);
     on_click(browse, &frmDB_Main::Command2_Click);
 }
 

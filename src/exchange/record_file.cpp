@@ -4,6 +4,7 @@
 #include "platform/code_page.h"
 #include "platform/failure.h"
 #include "tripdb/schema.h"
+#include "tripdb/upload_months.h"
 
 #include <QFile>
 
@@ -45,7 +46,7 @@ void import_record(Database& database, QByteArrayView record)
     const QStringList summary = take_row(record, summary_widths);
     // A day that was stored before may have been uploaded, so its month must go again.
     if (database.exists("SELECT 1 FROM D_D1 WHERE D_F1 = ?", {summary[0]}))
-        database.save("S_D16", {{"D_F1", summary[3].left(4)}, {"D_F2", 1}});
+        mark_month_for_upload(database, summary[3].left(4));
     save_row(database, "D_D1", summary);
     save_row(database, "D_D2", take_row(record, event_widths));
     save_row(database, "D_D3", take_row(record, speed_widths));

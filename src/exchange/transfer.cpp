@@ -1,6 +1,5 @@
 #include "exchange/transfer.h"
 
-#include "common/digit_texts.h"
 #include "exchange/folders.h"
 #include "exchange/importing.h"
 #include "exchange/monthly_file.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/progress.h"
 #include "texts/exchange.h"
 #include "texts/standard.h"
+#include "tripdb/upload_months.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -77,7 +77,7 @@ bool send_month(Program& app, const QString& month)
 
     const Upload outcome = upload(app, path);
     if (outcome == Upload::Done) {
-        app.database().update("S_D16", {{"D_F1", month}, {"D_F2", 0}});
+        mark_month_uploaded(app.database(), month);
         app.dialogs().alarm(Text::DataTransferred);
     } else if (outcome != Upload::NoServer) {
         app.dialogs().alarm(Text::FilesNotSent.arg(File_Name_Only(path)));
@@ -168,7 +168,7 @@ void Send_Data(Program& app)
     if (!has_company_code(app.Obj_Config))
         return app.dialogs().alarm(Text::NoCompanyCode);
     app.attempt(transfer_location, [&] {
-        const QStringList months = app.database().column("SELECT D_F1 FROM S_D16 WHERE D_F2 = 1 ORDER BY D_F1");
+        const QStringList months = months_to_upload(app.database());
         if (months.isEmpty())
             app.dialogs().alarm(Text::NoDataToTransfer);
         for (const QString& month : months)

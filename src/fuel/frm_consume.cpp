@@ -13,19 +13,17 @@ Frm_consume::Frm_consume(Program& app)
     : ChildWindow(app, "Frm_consume", "연료소모량 조회"), grid_(new TextGrid("VSFlexGrid1", estimate_headings()))
 {
     constexpr int first_figure_column = 3;
-    for (int column = first_figure_column; column < grid_->column_count(); ++column)
-        grid_->set_alignment(column, Qt::AlignRight);
+    grid_->align_right_from(first_figure_column);
     date_->set_date(QDate::currentDate());
     auto* estimate = new PictureButton("SSCommand1", Icon::Calculate, Text::Statistics);
-    auto* print = new PictureButton("Command5", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* print = spreadsheet_button("Command5");
+    auto* exit = exit_button("Command3");
     setLayout(column({row({Text::Date, date_, stretch, estimate}), {grid_, 1}, row({stretch, print, exit})}));
     order_tabs(this);
     prefer_size(760, 480);
 
     on_click(estimate, &Frm_consume::SSCommand1_Click);
     on_click(print, &Frm_consume::Excel_Print);
-    on_click(exit, &Frm_consume::close);
 }
 
 void Frm_consume::SSCommand1_Click()

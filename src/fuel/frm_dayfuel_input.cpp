@@ -24,7 +24,7 @@ Frm_dayfuel_input::Frm_dayfuel_input(Program& app)
     list_->set_editable(CarColumn);
     list_->set_editable(LitresColumn);
     auto* save = new PictureButton("Command2", Icon::Save, Text::Save);
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command3");
     auto* entry = column({form({{Text::CarCode, car_}, {Text::Refuelling, litres_}}), row({register_, edit_, delete_}),
                           stretch, row({stretch, save, exit})});
     setLayout(column({row({Text::OperatingDate, date_, stretch}), {row({{list_, 1}, entry}), 1}}));
@@ -40,7 +40,6 @@ Frm_dayfuel_input::Frm_dayfuel_input(Program& app)
     on_click(edit_, &Frm_dayfuel_input::SSCommand2_Click);
     on_click(delete_, &Frm_dayfuel_input::SSCommand3_Click);
     on_click(save, &Frm_dayfuel_input::Command2_Click);
-    on_click(exit, &Frm_dayfuel_input::close);
 }
 
 void Frm_dayfuel_input::Form_Load()

@@ -17,19 +17,6 @@
 #include "tripdb/car_combo.h"
 
 namespace fenro {
-namespace {
-
-void offer_numbers(ChoiceBox& list, int first, int last, int shown)
-{
-    for (int number = first; number <= last; ++number)
-        list.addItem(zero_filled(number % 100, 2));
-    list.setEditable(true);
-    list.setCompleter(nullptr);
-    list.setMinimumContentsLength(3);
-    list.setCurrentIndex(shown - first);
-}
-
-} // namespace
 
 Frm_fuel::Frm_fuel(Program& app)
     : ChildWindow(app, "Frm_fuel", Text::FuelEconomyCalculation), sheet_(mileage_grid(month_sheet_headings()))
@@ -39,7 +26,7 @@ Frm_fuel::Frm_fuel(Program& app)
     auto* search = new PictureButton("SSCommand4", Icon::Search, Text::Statistics);
     auto* save = new PictureButton("Command2", Icon::Save, Text::Save);
     auto* print = new PictureButton("Cmd_Save", Icon::Spreadsheet, "Excel" + Text::PrintGroup.str());
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command3");
     setLayout(column({
         row({Text::CarCode, car_, Text::Year, year_, Text::Month, month_, Text::RouteNumber, route_, stretch, search}),
         {row({{sheet_, 1}, side_bar()}), 1},
@@ -54,7 +41,6 @@ Frm_fuel::Frm_fuel(Program& app)
     on_click(search, &Frm_fuel::SSCommand4_Click);
     on_click(save, &Frm_fuel::Command2_Click);
     on_click(print, &Frm_fuel::Excel_Print);
-    on_click(exit, &Frm_fuel::close);
 }
 
 QLayout* Frm_fuel::side_bar()
@@ -88,8 +74,8 @@ QWidget* Frm_fuel::opener(const QString& name, Icon picture, const QString& capt
 void Frm_fuel::Form_Load()
 {
     const QDate today = QDate::currentDate();
-    offer_numbers(*year_, today.year() - 1, today.year() + 10, today.year());
-    offer_numbers(*month_, 1, 12, today.month());
+    year_->offer_numbers(today.year() - 1, today.year() + 10, today.year());
+    month_->offer_numbers(1, 12, today.month());
     route_->set_items(route_choices(app_.database()));
     Combo3_Click();
 }

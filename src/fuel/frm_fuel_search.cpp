@@ -15,13 +15,12 @@ Frm_fuel_search::Frm_fuel_search(Program& app)
     : ChildWindow(app, "Frm_fuel_search", mileage_search_title()), grid_(mileage_grid(mileage_search_headings()))
 {
     car_->accept_typed_text();
-    route_box_->setEditable(true);
-    route_box_->setCompleter(nullptr);
+    route_box_->accept_typed_text();
     route_box_->setMinimumContentsLength(6);
     auto* totals = new PictureButton("SSCommand4", Icon::Calculate, Text::Statistics);
     auto* search = new PictureButton("SSCommand1", Icon::Search, Text::Statistics);
-    auto* print = new PictureButton("Command2", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* print = spreadsheet_button("Command2");
+    auto* exit = exit_button("Command3");
     totals->setToolTip(Text::Total);
     setLayout(column({
         row({heading("Label4", mileage_search_title()), stretch, Text::RouteNumber, route_box_, totals}),
@@ -36,7 +35,6 @@ Frm_fuel_search::Frm_fuel_search(Program& app)
     on_click(search, &Frm_fuel_search::SSCommand1_Click);
     on_click(totals, &Frm_fuel_search::SSCommand4_Click);
     on_click(print, &Frm_fuel_search::Excel_Print);
-    on_click(exit, &Frm_fuel_search::close);
 }
 
 void Frm_fuel_search::Form_Load()

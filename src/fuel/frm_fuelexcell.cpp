@@ -24,7 +24,7 @@ frm_fuelexcell::frm_fuelexcell(Program& app) : ChildWindow(app, "frm_fuelexcell"
     auto* read = new PictureButton("Command4", Icon::Read, Text::Read);
     auto* cancel = new PictureButton("Command5", Icon::Cancel, Text::Cancel);
     auto* save = new PictureButton("Command1", Icon::Save, Text::Save);
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command3");
     setLayout(
         column({row({{Sheet_Path, 1}, choose}), row({read, cancel, stretch}), {list_, 1}, row({stretch, save, exit})}));
     order_tabs(this);
@@ -34,7 +34,6 @@ frm_fuelexcell::frm_fuelexcell(Program& app) : ChildWindow(app, "frm_fuelexcell"
     on_click(read, &frm_fuelexcell::Command4_Click);
     on_click(cancel, [this] { Sheet_Path->clear(); });
     on_click(save, &frm_fuelexcell::Command1_Click);
-    on_click(exit, &frm_fuelexcell::close);
 }
 
 void frm_fuelexcell::Command2_Click()

@@ -103,7 +103,7 @@ MileageLines month_sheet(Database& database, const CarMonth& choice)
     const QString month = choice.year + choice.month;
     MileageLines lines =
         select_lines(database, "D_F2 = ?1 AND D_F4 BETWEEN ?2 AND ?3 AND ifnull(D_F6, '') <= ?3 ORDER BY D_F4, D_F1",
-                     {choice.car, month + "01", month + "31"});
+                     {choice.car, month_start(month), month_end(month)});
     for (MileageLine& line : lines)
         if (line.cells[Litres].isEmpty() || line.cells[KmPerLitre].isEmpty())
             line.cells[KmPerLitre] = computed_mileage(line);
@@ -147,8 +147,8 @@ QStringList save_month_sheet(Database& database, const QString& car, const Milea
 
 MileageLines search_mileage(Database& database, const MileageSearch& search)
 {
-    const SqlValue first = ymd6(search.first_day);
-    const SqlValue last = ymd6(search.last_day);
+    const SqlValue first = ymd6_bound(search.first_day);
+    const SqlValue last = ymd6_bound(search.last_day);
     if (!search.car.isEmpty())
         return select_lines(database, "D_F2 = ? AND D_F4 BETWEEN ? AND ? ORDER BY D_F4, D_F1",
                             {search.car, first, last});

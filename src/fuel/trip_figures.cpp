@@ -73,12 +73,13 @@ void add_leg(RecordedDays& days, const QString& car, const Leg& leg, int limit, 
 {
     const MinuteValues metres = minute_metres(days.distances.of(car, leg.date));
     const MinuteValues speeds = minute_speeds(days.speeds.of(car, leg.date));
-    for (int run = 0, minute = leg.first_minute; minute <= leg.last_minute; ++minute) {
+    for (int minute = leg.first_minute; minute <= leg.last_minute; ++minute) {
         figures.km += metres[minute] / 1000.0;
-        run = speeds[minute] > limit ? run + 1 : 0;
-        figures.over_speed_minutes += run > 0;
-        figures.over_speed_runs += run == 2;
+        figures.over_speed_minutes += speeds[minute] > limit;
     }
+    if (leg.first_minute <= leg.last_minute)
+        figures.over_speed_runs +=
+            over_speed_runs({speeds.begin() + leg.first_minute, speeds.begin() + leg.last_minute + 1}, limit);
     for (const SuddenEvent& braking : sudden_events(days.brakings.of(car, leg.date))) {
         const int minute = minute_of_day(braking.time.left(4));
         figures.sudden_brakings += minute >= leg.first_minute && minute <= leg.last_minute;

@@ -18,7 +18,7 @@ constexpr auto stamp_format = "yyyy-MM-dd HH:mm:ss";
 QDateTime moment_in(const XlsSheet& sheet, CellAddress cell, QDate day = {})
 {
     const QDateTime moment = sheet.moment(cell, day);
-    if (moment.date().year() / 100 != 20)
+    if (!fits_ymd6(moment.date()))
         throw InvalidTripCell(cell);
     return moment;
 }

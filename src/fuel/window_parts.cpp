@@ -36,8 +36,7 @@ void tell_saved(Dialogs& dialogs, const QStringList& skipped, TextId success)
 TextGrid* mileage_grid(const QStringList& headings)
 {
     auto* grid = new TextGrid("VSFlexGrid1", headings);
-    for (const int column : {MileageLine::Km, MileageLine::Litres, MileageLine::KmPerLitre})
-        grid->set_alignment(column, Qt::AlignRight);
+    grid->align_right_from(MileageLine::Km);
     return grid;
 }
 

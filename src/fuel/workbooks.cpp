@@ -120,8 +120,7 @@ Workbook estimate_workbook(QDate date, const QList<QStringList>& rows)
                    .labels = {{"A3", Text::Date}},
                    .columns = numbered_columns(estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number})});
     book.set("B3", date);
-    for (const QStringList& row : rows)
-        book.append_texts(row);
+    book.append_list(rows);
     return book;
 }
 
@@ -134,7 +133,7 @@ Workbook trip_report_workbook(const std::vector<MeasuredTrip>& trips)
 
     for (const auto& [trip, figures] : trips)
         book.append({trip.date, trip.route, trip.vehicle, trip.driver, trip.start, trip.end,
-                     Minute_To_HM(round_half_even(trip.minutes)), round_half_away(figures.km, 3),
+                     duration_text(round_half_even(trip.minutes)), round_half_away(figures.km, 3),
                      figures.over_speed_minutes, figures.sudden_accelerations, figures.sudden_brakings,
                      figures.over_speed_runs});
     return book;

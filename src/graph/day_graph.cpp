@@ -1,7 +1,6 @@
 #include "graph/day_graph.h"
 
 #include "common/digit_texts.h"
-#include "common/duration_text.h"
 #include "common/numbers.h"
 
 #include <algorithm>
@@ -55,7 +54,7 @@ std::vector<Stop_Record> idle_runs(const DayGraph& graph)
         const int first = minute;
         while (is_idle(minute + 1))
             ++minute;
-        runs.push_back({Minute_To_HM(std::max(first - 1, 0)), Minute_To_HM(minute), Minute_To_HM(minute - first + 1),
+        runs.push_back({Minute_To_HM(std::max(first - 1, 0)), Minute_To_HM(minute), duration_text(minute - first + 1),
                         first, minute});
     }
     return runs;

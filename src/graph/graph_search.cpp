@@ -16,9 +16,9 @@ DayGraph DB_Search_Data_Move_Date(Program& app, const DayKey& from, Cls_DB::Dire
     return analyse_day(Obj_DB(app).day, app.Obj_Config);
 }
 
-DayGraph analyse_anew(Program& app, DayRecord day)
+DayGraph analyse_anew(Program& app, DayRecord day, const QString& car)
 {
-    day.speed_limit = speed_limit(app.database(), day.CarCode, app.criteria());
+    day.speed_limit = speed_limit(app.database(), car, app.criteria());
     return analyse_day(std::move(day), app.Obj_Config);
 }
 

@@ -13,8 +13,9 @@ DayGraph DB_Search_Data(Program& app, const DayKey& key);
 /// The first day of that car and driver from `from.date` on, or the last up to it.
 DayGraph DB_Search_Data_Move_Date(Program& app, const DayKey& from, Cls_DB::Direction direction);
 
-/// The graph of a day that was loaded earlier, by the settings and the car's limit as they are now.
-DayGraph analyse_anew(Program& app, DayRecord day);
+/// The graph of a day that was loaded earlier, by the settings and the car's limit as they are now. A day without
+/// a summary does not name its car.
+DayGraph analyse_anew(Program& app, DayRecord day, const QString& car);
 
 /// `stop` is YYMMDDhhmmss.
 SecondGraph DB_Search_SecData(Program& app, const QString& car, const QString& driver, const QString& stop);

@@ -8,12 +8,6 @@ namespace {
 
 constexpr double notice_km = 10;
 
-std::optional<double> tenths_as_km(const QString& tenths)
-{
-    const std::optional<double> number = to_number(tenths);
-    return number ? std::optional(*number / 10) : std::nullopt;
-}
-
 bool is_due(const ListedEntry& listed)
 {
     const std::optional<double> next_due = to_number(listed.entry.next_due_km);

@@ -19,7 +19,7 @@ frm_DayEquipmentSearch::frm_DayEquipmentSearch(Program& app)
     auto* due = new PictureButton("Command1", Icon::Maintenance, Text::DailyMaintenanceSchedule);
     auto* exchanged = new PictureButton("Command2", Icon::Search, Text::DailyMaintenanceList);
     auto* spreadsheet = new PictureButton("Command5", Icon::Spreadsheet, export_caption());
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command3");
     title_->setAlignment(Qt::AlignCenter);
 
     setLayout(column({
@@ -33,7 +33,6 @@ frm_DayEquipmentSearch::frm_DayEquipmentSearch(Program& app)
     on_click(due, &frm_DayEquipmentSearch::Command1_Click);
     on_click(exchanged, &frm_DayEquipmentSearch::Command2_Click);
     on_click(spreadsheet, &frm_DayEquipmentSearch::Excel_Print);
-    on_click(exit, &frm_DayEquipmentSearch::close);
     on(grid_, &TextGrid::cell_activated, [this](int row, int) { VSFlexGrid1_OnRowOpen(row); });
 }
 

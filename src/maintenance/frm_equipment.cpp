@@ -1,5 +1,6 @@
 #include "maintenance/frm_equipment.h"
 
+#include "common/digit_texts.h"
 #include "common/numbers.h"
 #include "maintenance/controls.h"
 #include "maintenance/lists.h"
@@ -75,10 +76,9 @@ QLayout* frm_Equipment::buttons()
 {
     auto* save = new PictureButton("Command1", Icon::Save, Text::Save);
     auto* cancel = new PictureButton("Command2", Icon::Cancel, Text::Cancel);
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command3");
     on_click(save, &frm_Equipment::Command1_Click);
     on_click(cancel, &frm_Equipment::Command2_Click);
-    on_click(exit, &frm_Equipment::close);
     return row({stretch, save, cancel, exit});
 }
 
@@ -133,8 +133,9 @@ void frm_Equipment::Command2_Click()
 void frm_Equipment::Command4_Click()
 {
     period_distance_->clear();
+    const auto bound = [](const DateBox* box) { return ymd6_bound(box->date().value_or(QDate())); };
     period_distance_->setText(
-        km_text(period_km(app_.database(), car_->text(), period_start_->ymd6(), period_end_->ymd6())));
+        km_text(period_km(app_.database(), car_->text(), bound(period_start_), bound(period_end_))));
 }
 
 /// Leaves no distance of the car before, which would be saved as this one's.

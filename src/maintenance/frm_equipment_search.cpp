@@ -13,7 +13,7 @@ frm_EquipmentSearch::frm_EquipmentSearch(Program& app)
       grid_(log_grid("TDBGrid1", CarList::headings()))
 {
     auto* spreadsheet = new PictureButton("Command1", Icon::Spreadsheet, export_caption());
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command3");
 
     setLayout(column({
         row({Text::CarCode, car_, stretch}),
@@ -25,7 +25,6 @@ frm_EquipmentSearch::frm_EquipmentSearch(Program& app)
 
     on(car_, &ColumnCombo::chosen, &frm_EquipmentSearch::TDBCombo4_ItemChange);
     on_click(spreadsheet, &frm_EquipmentSearch::Excel_Print);
-    on_click(exit, &frm_EquipmentSearch::close);
 }
 
 void frm_EquipmentSearch::Form_Load()

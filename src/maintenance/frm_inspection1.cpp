@@ -25,7 +25,7 @@ frm_Inspection1::frm_Inspection1(Program& app) : ChildWindow(app, "frm_Inspectio
 {
     auto* save = new PictureButton("Command1_0", Icon::Save, Text::Save);
     auto* restore = new PictureButton("Command1_1", Icon::Edit, Text::Edit);
-    auto* exit = new PictureButton("Command1_4", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1_4");
 
     setLayout(column({
         heading("SSPanel3", Text::SetExchangeInterval),
@@ -35,7 +35,6 @@ frm_Inspection1::frm_Inspection1(Program& app) : ChildWindow(app, "frm_Inspectio
 
     on_click(save, &frm_Inspection1::Interval_Save);
     on_click(restore, &frm_Inspection1::Interval_Restore);
-    on_click(exit, &frm_Inspection1::close);
 }
 
 QLayout* frm_Inspection1::interval_form()

@@ -59,14 +59,13 @@ frmPack_Data::frmPack_Data(Program& app) : ChildWindow(app, "frmPack_Data", Text
         boxes_[field.box] = new ValueBox("TDBTxt_Car_" + QString::number(field.box), 18);
         entries.push_back({field.caption, boxes_[field.box]});
     }
-    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1", &frmPack_Data::Command1_Click);
 
     setLayout(column({heading("Title", Text::ViewPackInfo), form(entries, 2), stretch, row({stretch, exit})}));
     order_tabs(this);
 
     for (QWidget* control : findChildren<QWidget*>()) // the boxes keep their keys to themselves
         control->installEventFilter(this);
-    on_click(exit, &frmPack_Data::Command1_Click);
 }
 
 void frmPack_Data::Form_Load()

@@ -71,7 +71,7 @@ frmPack_DetailView::frmPack_DetailView(Program& app)
     listing_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* read = new PictureButton("Command1", Icon::Read, Text::PackReading);
     auto* print = new PictureButton("Command2_0", Icon::Print, Text::Print);
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command3", &frmPack_DetailView::Command3_Click);
 
     setLayout(column({
         row({"Month", page_, "Day", block_, read, stretch}),
@@ -86,7 +86,6 @@ frmPack_DetailView::frmPack_DetailView(Program& app)
 
     on_click(read, &frmPack_DetailView::Command1_Click);
     on_click(print, &frmPack_DetailView::Command2_Click);
-    on_click(exit, &frmPack_DetailView::Command3_Click);
 }
 
 frmPack_DetailView::View frmPack_DetailView::view_of(BlockAddress address)

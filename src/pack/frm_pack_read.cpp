@@ -13,10 +13,9 @@ namespace fenro {
 
 frmPack_Read::frmPack_Read(Program& app) : ChildWindow(app, "frmPack_Read", Text::SelectivePackReading)
 {
-    new_days_only_->setObjectName("Check1");
-    new_days_only_->setChecked(true);
+
     auto* read = new PictureButton("Cmd_Save", Icon::Read, Text::Read);
-    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1", &frmPack_Read::Command1_Click);
 
     setLayout(column({
         heading("Label1_4", Text::SelectivePackReading),
@@ -36,7 +35,6 @@ frmPack_Read::frmPack_Read(Program& app) : ChildWindow(app, "frmPack_Read", Text
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     on_click(read, &frmPack_Read::Cmd_Save_Click);
-    on_click(exit, &frmPack_Read::Command1_Click);
 }
 
 void frmPack_Read::Form_Load()

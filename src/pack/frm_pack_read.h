@@ -29,7 +29,7 @@ private:
     void read_new_days();
     void read_range();
 
-    QCheckBox* new_days_only_ = new QCheckBox("최종데이터 수신");
+    QCheckBox* new_days_only_ = check_box("Check1", "최종데이터 수신", true);
     ValueBox* serial_number_ = new ValueBox("TDBTxt_Car_1", 18);
     ValueBox* first_insert_ = new ValueBox("TDBTxt_Car_2", 18);
     ValueBox* last_record_ = new ValueBox("TDBTxt_Car_3", 18);

@@ -17,7 +17,7 @@ frmPack_Write::frmPack_Write(Program& app)
     QGroupBox* frame = group(Text::Driver, form({{Text::DriverCode, drivers_}}));
     frame->setObjectName("Frame_Driver");
     auto* record = new PictureButton("Cmd_Save", Icon::Write, Text::Record);
-    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1", &frmPack_Write::Command1_Click);
 
     setLayout(column({heading("SSPanel6", Text::RecordDriverCode), frame, stretch, row({stretch, record, exit})}));
     order_tabs(this);
@@ -25,7 +25,6 @@ frmPack_Write::frmPack_Write(Program& app)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     on_click(record, &frmPack_Write::Cmd_Save_Click);
-    on_click(exit, &frmPack_Write::Command1_Click);
 }
 
 void frmPack_Write::Form_Load()

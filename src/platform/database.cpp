@@ -308,11 +308,6 @@ bool Database::is_sound()
     }
 }
 
-std::int64_t Database::change_count() const
-{
-    return sqlite3_total_changes64(connection_->sqlite.getHandle());
-}
-
 Transaction::Transaction(Database& database)
     : database_(database), outermost_(database.connection_->open_transactions == 0)
 {

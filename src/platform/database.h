@@ -137,9 +137,6 @@ public:
     /// Whether the file passes SQLite's integrity check, which reads all of it.
     bool is_sound();
 
-    /// The number of rows added, changed or deleted through this connection so far, undone ones included.
-    std::int64_t change_count() const;
-
 private:
     friend class Transaction;
     struct Connection;

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace fenro {
 namespace {
 
@@ -109,6 +111,11 @@ QString move_into(const QString& folder, const QString& name, const QString& fil
     const QString path = unused_path(folder + '/' + plain);
     replace_file(file, path);
     return path;
+}
+
+QString File_Name_Only(const QString& path)
+{
+    return path.mid(std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
 }
 
 } // namespace fenro

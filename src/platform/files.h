@@ -34,4 +34,7 @@ QString unused_path(const QString& path);
 /// it says, the file lands directly in that folder, is not hidden, and overwrites nothing.
 QString move_into(const QString& folder, const QString& name, const QString& file);
 
+/// What follows the last separator of a path.
+QString File_Name_Only(const QString& path);
+
 } // namespace fenro

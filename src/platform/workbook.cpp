@@ -130,6 +130,12 @@ int Workbook::append_texts(const QStringList& texts, RowStyle style)
     return append({texts.begin(), texts.begin() + std::min<qsizetype>(texts.size(), column_count())}, style);
 }
 
+void Workbook::append_list(const QList<QStringList>& rows)
+{
+    for (const QStringList& texts : rows)
+        append_texts(texts);
+}
+
 void Workbook::set_style(int row, RowStyle style)
 {
     row_at(row).style = style;

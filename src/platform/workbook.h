@@ -75,8 +75,7 @@ enum class RowStyle { Plain, Total };
 ///                    .heading_row = 4,
 ///                    .columns = {{Text::DateColumn, CellKind::Date}, {Text::DrivingDistance, CellKind::Number, 1}}});
 ///     book.set("B3", car_code);
-///     for (const QStringList& texts : list)
-///         book.append_texts(texts);
+///     book.append_list(rows);
 ///     book.append({Text::Total, total_km}, RowStyle::Total);
 ///
 /// The look needs no care: every row of the table is ruled, written or not; the headings wrap, stay in view and repeat
@@ -95,6 +94,8 @@ public:
     /// The same for a row of a window's list. Texts beyond the template's last column are left out.
     int append_texts(const QStringList& texts, RowStyle style = RowStyle::Plain);
 
+    /// The same for each row of a list.
+    void append_list(const QList<QStringList>& rows);
     /// For a total or average row that is filled through `set`.
     void set_style(int row, RowStyle style);
 

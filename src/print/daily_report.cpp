@@ -1,6 +1,6 @@
 #include "print/daily_report.h"
 
-#include "common/duration_text.h"
+#include "common/digit_texts.h"
 #include "common/numbers.h"
 #include "graph/day_drawing.h"
 #include "platform/failure.h"

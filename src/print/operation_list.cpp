@@ -1,7 +1,6 @@
 #include "print/operation_list.h"
 
 #include "common/digit_texts.h"
-#include "common/duration_text.h"
 #include "common/numbers.h"
 #include "texts/standard.h"
 

@@ -16,12 +16,13 @@ QString km_as_tenths(const QString& km)
     return QString::number(round_half_even(number_of(km) * 10));
 }
 
-QString tenths_as_km(const QString& tenths)
+QString shown_km(const QString& tenths)
 {
-    return is_numeric(tenths) ? format_number(number_of(tenths) / 10, "0.0") : QString();
+    const std::optional<double> km = tenths_as_km(tenths);
+    return km ? format_number(*km, "0.0") : QString();
 }
 
-QString day_key(const Record& day)
+QString key_of_day(const Record& day)
 {
     return DayKey{day.text(2), day.text(3), day.text(4)}.text();
 }
@@ -51,7 +52,7 @@ frmData_Day::frmData_Day(Program& app) : RegisterWindow(app, "frmData_Day", Text
         {7, Text::Time, end_time, "2359"},
         car_entry(2, car_),
         driver_entry(3, driver_),
-        {.field = 8, .box = distance_, .initial = "0", .to_stored = km_as_tenths, .from_stored = tenths_as_km},
+        {.field = 8, .box = distance_, .initial = "0", .to_stored = km_as_tenths, .from_stored = shown_km},
     };
     build({
         .table = {.name = "D_D1", .date_field = 4, .order_field = 5},
@@ -61,7 +62,7 @@ frmData_Day::frmData_Day(Program& app) : RegisterWindow(app, "frmData_Day", Text
                     {3, Text::DriverCode},
                     {5, Text::StartTime, Time_To_HM},
                     {7, Text::EndTime, Time_To_HM},
-                    {8, Text::OperationDistance, tenths_as_km, Qt::AlignRight}},
+                    {8, Text::OperationDistance, shown_km, Qt::AlignRight}},
         .listed_date = date_entry(4, Text::OperationDate, new DateBox("TDBDate_Dri")),
         .entries = entries,
         .arrangement = column({
@@ -72,7 +73,7 @@ frmData_Day::frmData_Day(Program& app) : RegisterWindow(app, "frmData_Day", Text
             stretch,
         }),
         .has_key_box = false,
-        .key_of = day_key,
+        .key_of = key_of_day,
         .enter_moves_on = false,
         .adds_only = true,
     });
@@ -88,9 +89,8 @@ std::optional<RegisterWindow::Refusal> frmData_Day::objection() const
 {
     if (distance_->value().value_or(0) == 0)
         return Refusal{distance_, {Text::NoInputValue, MessageIcon::Information}};
-    // A date of another century would come back from its six digits as another date.
     for (DateBox* box : {start_date_, end_date_})
-        if (box->date() && box->date() != Text_To_Date(box->ymd6()))
+        if (box->date() && !fits_ymd6(*box->date()))
             return Refusal{box, {Text::InvalidDateOrTime, MessageIcon::Information}};
     return std::nullopt;
 }

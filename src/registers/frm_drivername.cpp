@@ -20,18 +20,6 @@ ColumnCombo* typed_list(const QString& name, const QString& caption)
     return list;
 }
 
-/// Offers twelve two-digit numbers from `first` on, and takes any other that is typed.
-ChoiceBox* twelve_numbers(const QString& name, int first, int shown)
-{
-    auto* list = new ChoiceBox(name);
-    for (int number = first; number < first + 12; ++number)
-        list->addItem(zero_filled(number % 100, 2));
-    list->setEditable(true);
-    list->setCompleter(nullptr); // it would turn the month "1" into "10"
-    list->setCurrentIndex(shown - first);
-    return list;
-}
-
 void show_day_or_today(DateBox& box, const QString& day)
 {
     const QDate date = Text_To_Date(day);
@@ -56,8 +44,10 @@ QLayout* Frm_drivername::make_selection_bar()
 {
     const QDate today = QDate::currentDate();
     car_ = typed_list("TDBCombo4", Text::CarCode);
-    year_ = twelve_numbers("Combo2", today.year(), today.year());
-    month_ = twelve_numbers("Combo1", 1, today.month());
+    year_ = new ChoiceBox("Combo2");
+    year_->offer_numbers(today.year(), today.year() + 11, today.year());
+    month_ = new ChoiceBox("Combo1");
+    month_->offer_numbers(1, 12, today.month());
     on(car_, &ColumnCombo::chosen, &Frm_drivername::SSCommand4_Click);
     return row({Text::CarCode, car_, Text::Year, year_, Text::Month, month_,
                 make_button("SSCommand4", Icon::Search, Text::Statistics, &Frm_drivername::SSCommand4_Click), stretch});
@@ -87,7 +77,7 @@ QLayout* Frm_drivername::make_button_bar()
         stretch,
         make_button("Command1", Icon::Save, Text::Save, &Frm_drivername::Command1_Click),
         make_button("Command2", Icon::Cancel, Text::Cancel, &Frm_drivername::Command2_Click),
-        make_button("Command3", Icon::Exit, Text::Exit, &Frm_drivername::close),
+        exit_button("Command3"),
     });
 }
 

@@ -1,6 +1,7 @@
 #include "registers/frm_nosun.h"
 
 #include "common/numbers.h"
+#include "platform/widgets/boxes.h"
 #include "platform/widgets/layout.h"
 #include "registers/routes.h"
 #include "texts/standard.h"
@@ -13,15 +14,6 @@
 #include <functional>
 
 namespace fenro {
-namespace {
-
-/// "0012" and "12" are one car.
-bool is_same_car(const QString& one, const QString& other)
-{
-    return is_digits(one) && is_digits(other) ? number_of(one) == number_of(other) : one == other;
-}
-
-} // namespace
 
 frm_Nosun::frm_Nosun(Program& app)
     : ChildWindow(app, "frm_Nosun", Text::RouteManagement), route_(new ColumnCombo("TDBCombo1", {Text::RouteNumber})),
@@ -34,7 +26,7 @@ frm_Nosun::frm_Nosun(Program& app)
     route_->setMinimumContentsLength(12);
     // Completions are only offered: completing in the box would turn a new route "10" into the listed "101".
     route_->setCompleter(new QCompleter(route_->model(), route_));
-    auto* exit = new PictureButton("Command4", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command4");
 
     setLayout(column({
         row({Text::RouteNumber, route_, look_up_, stretch}),
@@ -50,7 +42,6 @@ frm_Nosun::frm_Nosun(Program& app)
     on_click(look_up_, &frm_Nosun::Command5_Click);
     on_click(edit_or_save_, &frm_Nosun::Command2_Click);
     on_click(delete_or_cancel_, &frm_Nosun::Command3_Click);
-    on_click(exit, [this] { close(); });
     on(all_cars_, &QListWidget::itemDoubleClicked, &frm_Nosun::List1_DblClick);
     on(all_cars_, &QListWidget::itemClicked, [this] { route_cars_->deselect_current(); });
     on(route_cars_, &QListWidget::itemClicked, [this] { all_cars_->deselect_current(); });
@@ -59,8 +50,7 @@ frm_Nosun::frm_Nosun(Program& app)
 QLayout* frm_Nosun::make_filters()
 {
     const auto option = [this](Filter filter, const QString& caption) {
-        auto* button = new QRadioButton(caption);
-        button->setObjectName("Option1_" + QString::number(filter));
+        auto* button = option_button("Option1_" + QString::number(filter), caption);
         on_click(button, [this, filter] { Option1_Click(filter); });
         return button;
     };

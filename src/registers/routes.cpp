@@ -1,5 +1,6 @@
 #include "registers/routes.h"
 
+#include "common/numbers.h"
 #include "platform/failure.h"
 
 namespace fenro {
@@ -40,6 +41,11 @@ void leave_route(Database& database, const QStringList& cars, const QString& rou
 void delete_route(Database& database, const QString& route)
 {
     database.execute("UPDATE S_D1 SET D_F22 = '', D_F23 = '' WHERE D_F22 = ?", {route});
+}
+
+bool is_same_car(const QString& one, const QString& other)
+{
+    return is_digits(one) && is_digits(other) ? number_of(one) == number_of(other) : one == other;
 }
 
 } // namespace fenro

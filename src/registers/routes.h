@@ -23,4 +23,7 @@ void leave_route(Database& database, const QStringList& cars, const QString& rou
 /// Its cars lose both the route and the speed.
 void delete_route(Database& database, const QString& route);
 
+/// "0012" and "12" are one car.
+bool is_same_car(const QString& one, const QString& other);
+
 } // namespace fenro

@@ -1,5 +1,7 @@
 #include "registers/shifts.h"
 
+#include "common/digit_texts.h"
+
 namespace fenro {
 namespace {
 
@@ -16,7 +18,7 @@ std::vector<ShiftAssignment> shifts_of_month(Database& database, const QString& 
 {
     const QString sql = "SELECT D_F4, D_F6, D_F28, D_F29, D_F1 FROM D_D1" + days_within + " ORDER BY D_F1";
     std::vector<ShiftAssignment> days;
-    for (const QStringList& day : database.rows(sql, {car, QString(month + "01"), QString(month + "31")}))
+    for (const QStringList& day : database.rows(sql, {car, month_start(month), month_end(month)}))
         days.push_back({car, day[0], day[1], day[2], day[3], day[4]});
     return days;
 }

@@ -9,16 +9,6 @@
 #include "texts/standard.h"
 
 namespace fenro {
-namespace {
-
-QCheckBox* check_box(const QString& name, const QString& caption)
-{
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(name);
-    return box;
-}
-
-} // namespace
 
 frmConfig::frmConfig(Program& app)
     : ChildWindow(app, "frmConfig", Text::Configuration), rpm_sensor_(check_box("rpm_sensor", Text::RpmSensorFitted)),
@@ -27,10 +17,9 @@ frmConfig::frmConfig(Program& app)
 {
     auto* browse = new PictureButton("browse", Icon::Folder, Text::Browse);
     auto* save = new PictureButton("save", Icon::Save, Text::Save);
-    auto* exit = new PictureButton("exit", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("exit");
     on_click(browse, &frmConfig::choose_pack_folder);
     on_click(save, &frmConfig::save);
-    on_click(exit, &frmConfig::close);
 
     auto* firm = group(Text::Firm, form({{Text::FirmName, firm_name_},
                                          {Text::CompanyCode, company_code_},

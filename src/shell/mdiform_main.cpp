@@ -25,7 +25,7 @@ namespace {
 constexpr int narrowest_button = 92;
 
 /// A caption that is too wide for a button is broken at the blank nearest to its middle.
-QString on_two_lines(QString caption, const QFontMetrics& metrics)
+QString fitted_caption(QString caption, const QFontMetrics& metrics)
 {
     caption = caption.trimmed();
     if (metrics.horizontalAdvance(caption) <= narrowest_button)
@@ -46,7 +46,7 @@ QToolButton* large_button(const NavigationEntry& entry)
     button->setIcon(icon(entry.icon));
     button->setIconSize({28, 28});
     button->setText(
-        on_two_lines(entry.button_caption.isEmpty() ? entry.caption : entry.button_caption, button->fontMetrics()));
+        fitted_caption(entry.button_caption.isEmpty() ? entry.caption : entry.button_caption, button->fontMetrics()));
     button->setToolTip(entry.caption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setMinimumWidth(narrowest_button);

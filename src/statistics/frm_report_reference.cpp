@@ -3,6 +3,7 @@
 #include "analysis/report_data.h"
 #include "analysis/report_window.h"
 #include "common/excel.h"
+#include "platform/widgets/boxes.h"
 #include "platform/widgets/layout.h"
 #include "statistics/statistics_build.h"
 #include "statistics/statistics_sheets.h"
@@ -106,8 +107,7 @@ QGroupBox* frmReport_Reference::make_sub_options()
 {
     auto* options = new QGridLayout;
     for (int index = 0; const SubOption& sub_option : sub_options) {
-        auto* option = new QRadioButton(sub_option.caption);
-        option->setObjectName(sub_option.name);
+        auto* option = option_button(sub_option.name, sub_option.caption);
         sub_options_->addButton(option, index);
         options->addWidget(option, index / 2, index % 2);
         ++index;

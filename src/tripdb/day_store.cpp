@@ -4,6 +4,7 @@
 #include "tripdb/fleet.h"
 #include "tripdb/samples.h"
 #include "tripdb/schema.h"
+#include "tripdb/upload_months.h"
 
 namespace fenro {
 namespace {
@@ -126,7 +127,7 @@ void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& crit
     Transaction transaction(database);
     book_distance(database, day.CarCode, integer_of(day.Distance) - booked_distance(database, day.key()).value_or(0));
     save_row(database, summary_table, summary, {{"D_F15", minutes}, {"D_F16", mark_text(mark)}});
-    database.save("S_D16", {{"D_F1", day.StartDay.left(4)}, {"D_F2", 1}});
+    mark_month_for_upload(database, day.StartDay.left(4));
     transaction.commit();
 }
 
@@ -204,6 +205,12 @@ std::optional<SecondRecord> load_second_record(Database& database, const QString
     if (!row.next())
         return std::nullopt;
     return SecondRecord{car, driver, stop.left(6), row.text("D_F2"), row.text("D_F3")};
+}
+
+std::optional<int> summed_tenths_km(Database& database, const QString& day_key)
+{
+    const std::optional<QString> minutes = database.value("SELECT D_F2 FROM D_D7 WHERE D_F1 = ?", {day_key});
+    return minutes ? std::optional(total_tenths_km(minute_metres(*minutes))) : std::nullopt;
 }
 
 } // namespace fenro

@@ -70,18 +70,15 @@ QStringList route_choices(Database& database)
            database.column("SELECT D_F22 FROM S_D1 WHERE trim(D_F22) <> '' GROUP BY D_F22 ORDER BY min(D_F1)");
 }
 
+QString car_on_route(const QString& column)
+{
+    return QString("(:route = '%1' OR %2 IN (SELECT D_F1 FROM S_D1 WHERE D_F22 = :route))").arg(all_routes, column);
+}
+
 std::optional<Driver> find_driver(Database& database, const QString& code)
 {
     Recordset row = database.query("SELECT D_F2 FROM S_D2 WHERE D_F1 = ?", {code});
     return row.next() ? std::optional(Driver{code, row.text(0)}) : std::nullopt;
-}
-
-std::vector<Driver> list_drivers(Database& database)
-{
-    std::vector<Driver> drivers;
-    for (const QStringList& row : database.rows("SELECT D_F1, D_F2 FROM S_D2 ORDER BY D_F1"))
-        drivers.push_back({row[0], row[1]});
-    return drivers;
 }
 
 int speed_limit(const QString& own_limit, const Criteria& criteria)

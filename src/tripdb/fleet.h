@@ -47,10 +47,11 @@ std::vector<Car> list_cars(Database& database, const QString& route = all_routes
 QStringList car_codes(Database& database);
 /// `all_routes`, then each route once, in the order of the codes of their first cars.
 QStringList route_choices(Database& database);
+/// An SQL condition: the car whose code is in `column` runs on a route. It takes one value, the route or `all_routes`,
+/// which unregistered cars meet too.
+QString car_on_route(const QString& column);
 
 std::optional<Driver> find_driver(Database& database, const QString& code);
-/// In the order of their codes.
-std::vector<Driver> list_drivers(Database& database);
 
 /// The over-speed limit in km/h: the car's own when that is a number above 0, else the standard speed.
 int speed_limit(const QString& own_limit, const Criteria& criteria);

@@ -111,6 +111,16 @@ int over_speed_minutes(QAnyStringView speeds, int limit)
     return std::ranges::count_if(minute_speeds(speeds), [limit](int speed) { return speed > limit; });
 }
 
+int over_speed_runs(std::span<const int> speeds, int limit)
+{
+    int count = 0;
+    for (int run = 0; const int speed : speeds) {
+        run = speed > limit ? run + 1 : 0;
+        count += run == 2;
+    }
+    return count;
+}
+
 bool is_card_distance(QAnyStringView distances)
 {
     return distances.size() == 4 * minutes_per_day;

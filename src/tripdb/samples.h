@@ -30,6 +30,8 @@ SecondValues second_speeds(QAnyStringView text);
 
 /// The minutes whose speed is above `limit`.
 int over_speed_minutes(QAnyStringView speeds, int limit);
+/// The runs of two minutes or more above `limit`.
+int over_speed_runs(std::span<const int> speeds, int limit);
 
 /// A pack writes two digits a minute, in 0.1 km and with an operation flag; a card writes four, in metres.
 bool is_card_distance(QAnyStringView distances);

@@ -1,10 +1,8 @@
 #include "views/daily_drives.h"
 
 #include "common/numbers.h"
+#include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
-#include "tripdb/samples.h"
-
-#include <numeric>
 
 namespace fenro {
 namespace {
@@ -25,9 +23,8 @@ void read_distance(Database& database, const Recordset& summary, DailyDrive& dri
     if (is_digits(summary.text("D_F8"))) {
         tenths_km = summary.integer("D_F8");
         drive.distance = number_text(tenths_km / 10.0);
-    } else if (const auto minutes = database.value("SELECT D_F2 FROM D_D7 WHERE D_F1 = ?", {summary.text("D_F1")})) {
-        const MinuteValues metres = minute_metres(*minutes);
-        tenths_km = round_half_even(std::reduce(metres.begin(), metres.end()) / 100.0);
+    } else if (const std::optional<int> summed = summed_tenths_km(database, summary.text("D_F1"))) {
+        tenths_km = *summed;
         drive.distance = format_number(tenths_km / 10.0, "###.0");
     }
 }
@@ -37,11 +34,10 @@ void read_distance(Database& database, const Recordset& summary, DailyDrive& dri
 std::vector<DailyDrive> list_daily_drives(Database& database, const QString& date, const QString& route,
                                           DriveOrder order)
 {
-    const QString sql = QString("SELECT * FROM D_D1 WHERE substr(D_F1,-6) = ?"
-                                " AND (? OR D_F2 IN (SELECT D_F1 FROM S_D1 WHERE D_F22 = ?)) ORDER BY %1, D_F1")
-                            .arg(order_terms[static_cast<int>(order)]);
+    const QString sql = QString("SELECT * FROM D_D1 WHERE substr(D_F1,-6) = ? AND %1 ORDER BY %2, D_F1")
+                            .arg(car_on_route("D_F2"), order_terms[static_cast<int>(order)]);
     std::vector<DailyDrive> drives;
-    for (Recordset day = database.query(sql, {date, route == all_routes, route}); day.next();) {
+    for (Recordset day = database.query(sql, {date, route}); day.next();) {
         drives.push_back({.car = day.text("D_F2"),
                           .driver = day.text("D_F3"),
                           .start_time = day.text("D_F5").trimmed(),

@@ -1,7 +1,6 @@
 #include "views/day_view.h"
 
 #include "common/digit_texts.h"
-#include "common/duration_text.h"
 #include "common/numbers.h"
 #include "texts/standard.h"
 #include "tripdb/fleet.h"
@@ -96,10 +95,10 @@ DayTotals day_totals(const DayGraph& graph, double km_per_litre)
                      .work = {spaced_time(graph.TStartTime), spaced_time(graph.TEndTime), "0",
                               QString::number(std::ranges::max(graph.Minute_Speed)) + "Km"},
                      .fuel = "0"};
-    if (const std::optional<double> tenths_km = to_number(graph.day.Distance)) {
-        totals.distance = one_decimal(*tenths_km / 10);
+    if (const std::optional<double> km = tenths_as_km(graph.day.Distance)) {
+        totals.distance = one_decimal(*km);
         totals.work.distance = totals.distance + "Km";
-        totals.fuel = km_per_litre > 0 ? one_decimal(*tenths_km / 10 / km_per_litre) + " L" : QString();
+        totals.fuel = km_per_litre > 0 ? one_decimal(*km / km_per_litre) + " L" : QString();
     }
 
     for (const Segment_Record& segment : segments)
@@ -134,14 +133,14 @@ QList<QStringList> mark_rows(const DayRecord& day, const Cls_Config& config)
 
 QList<QStringList> consumable_rows(Database& database, const QString& car_code)
 {
-    const std::optional<double> tenths_km = to_number(find_car(database, car_code).value_or(Car()).total_distance);
+    const std::optional<double> total_km = tenths_as_km(find_car(database, car_code).value_or(Car()).total_distance);
     const std::vector<MaintenanceEntry> log = maintenance_of_car(database, car_code);
     QList<QStringList> rows;
     for (const int item : form_items) {
         const auto entry = std::ranges::find_if(log, [&](const MaintenanceEntry& e) { return e.item == item; });
-        const bool known = tenths_km && entry != log.end();
-        rows.append({maintenance_items[item].name,
-                     known ? remaining_life(*tenths_km / 10, number_of(entry->next_due_km)) : "0%"});
+        const bool known = total_km && entry != log.end();
+        rows.append(
+            {maintenance_items[item].name, known ? remaining_life(*total_km, number_of(entry->next_due_km)) : "0%"});
     }
     return rows;
 }

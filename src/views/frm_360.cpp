@@ -27,7 +27,7 @@ Frm_360::Frm_360(Program& app)
       stops_(new TextGrid("VSFlexGrid1", {Text::Sequence, Text::CarCode, Text::DriverCode, Text::FinalDrivingTime,
                                           Text::ViewStopGraph}))
 {
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command3");
     stops_->set_link_column(Link);
     setLayout(column({row({Text::Date, date_, stretch}), {stops_, 1}, row({stretch, exit})}));
     order_tabs(this);
@@ -35,7 +35,6 @@ Frm_360::Frm_360(Program& app)
 
     on(date_, &DateBox::changed, &Frm_360::TDBDate1_Change);
     on(stops_, &TextGrid::cell_activated, &Frm_360::VSFlexGrid1_OnCellClick);
-    on_click(exit, &Frm_360::close);
 }
 
 void Frm_360::Form_Load()

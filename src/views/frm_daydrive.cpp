@@ -48,8 +48,8 @@ Frm_daydrive::Frm_daydrive(Program& app)
                                          Text::AverageMarks, Text::OperatingDistance, Text::DailyDataView}))
 {
     auto* query = new PictureButton("SSCommand1", Icon::Search, Text::Statistics);
-    auto* spreadsheet = new PictureButton("Command5", Icon::Spreadsheet, "Excel " + Text::PrintGroup.str());
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* spreadsheet = spreadsheet_button("Command5");
+    auto* exit = exit_button("Command3");
     for (int column = FirstFigure; column < Link; ++column)
         grid_->set_alignment(column, Qt::AlignRight);
     grid_->set_link_column(Link);
@@ -64,7 +64,6 @@ Frm_daydrive::Frm_daydrive(Program& app)
     on_click(query, &Frm_daydrive::SSCommand1_Click);
     on(grid_, &TextGrid::cell_activated, &Frm_daydrive::VSFlexGrid1_OnCellClick);
     on_click(spreadsheet, &Frm_daydrive::Excel_Print);
-    on_click(exit, &Frm_daydrive::close);
 }
 
 void Frm_daydrive::Form_Load()
@@ -104,8 +103,7 @@ void Frm_daydrive::Excel_Print()
                                             {CellKind::Number, CellKind::Text, CellKind::Text, CellKind::Time,
                                              CellKind::Time, CellKind::Number})});
     book.set("B3", listed_date_ ? listed_date_ : date_->date());
-    for (int row = 0; row < grid_->row_count(); ++row) {
-        QStringList cells = grid_->row_texts(row);
+    for (QStringList cells : grid_->all_texts()) {
         for (const Column time : {StartTime, EndTime})
             cells[time].remove(' ');
         book.append_texts(cells);

@@ -37,7 +37,7 @@ frm_dayreport::frm_dayreport(Program& app)
         return button;
     };
     auto* spreadsheet = new PictureButton("Command5", Icon::Spreadsheet, "Excel" + Text::PrintGroup.str());
-    auto* exit = new PictureButton("Command1", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command1");
     grid_->set_alignment(distance_column, Qt::AlignRight);
     setLayout(column({
         row({Text::CarCode, car_code_, Text::OperatingDate, date_, stretch,
@@ -50,7 +50,6 @@ frm_dayreport::frm_dayreport(Program& app)
     prefer_size(760, 500);
 
     on_click(spreadsheet, &frm_dayreport::Excel_Print);
-    on_click(exit, &frm_dayreport::close);
 }
 
 void frm_dayreport::Form_Load()
@@ -86,8 +85,7 @@ void frm_dayreport::Excel_Print()
     book.set("B2", CellValue::parse(date_->text(), CellKind::Date));
     book.set("D2", car_code_->text());
     book.set("B3", analysis_route(app_.windows()));
-    for (int row = 0; row < grid_->row_count(); ++row)
-        book.append_texts(grid_->row_texts(row));
+    book.append_list(grid_->all_texts());
     Excel_Open(app_, book);
 }
 

@@ -15,7 +15,7 @@ frm_daystatus::frm_daystatus(Program& app)
       month_(new ValueBox("Text2")), grid_(new TextGrid("VSFlexGrid1"))
 {
     auto* spreadsheet = new PictureButton("Command5", Icon::Spreadsheet, "Excel" + Text::PrintGroup.str());
-    auto* exit = new PictureButton("Command3", Icon::Exit, Text::Exit);
+    auto* exit = exit_button("Command3");
     set_captions(Text::CarCode, Text::DriverCode);
 
     setLayout(column({
@@ -27,7 +27,6 @@ frm_daystatus::frm_daystatus(Program& app)
     prefer_size(900, 560);
 
     on_click(spreadsheet, &frm_daystatus::Excel_Print);
-    on_click(exit, &frm_daystatus::close);
 }
 
 void frm_daystatus::Form_Load()
@@ -53,8 +52,7 @@ void frm_daystatus::set_captions(TextId own_code, TextId other_code)
     grid_->set_headings({Text::DateColumn, other_code, Text::OverspeedCount, Text::QuickAccelerationCount,
                          Text::QuickBrakeCount, Text::LongOverspeedCount, Text::EngineOverRotation, Text::Marks});
     constexpr int first_figure = 2;
-    for (int column = first_figure; column < grid_->column_count(); ++column)
-        grid_->set_alignment(column, Qt::AlignRight);
+    grid_->align_right_from(first_figure);
 }
 
 void frm_daystatus::set_list(const QString& code, const QString& month, const QList<QStringList>& days)
@@ -72,8 +70,7 @@ void frm_daystatus::Excel_Print()
                    .columns = sheet_columns(grid_->headings(), {CellKind::Date, CellKind::Text, CellKind::Number})});
     book.set("B3", code_->text());
     book.set("D3", month_->text());
-    for (int day = 0; day < grid_->row_count(); ++day)
-        book.append_texts(grid_->row_texts(day));
+    book.append_list(grid_->all_texts());
     Excel_Open(app_, book);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/child_windows.h"
 #include "graph/day_drawing.h"
+#include "graph/graph_search.h"
 #include "platform/widgets/boxes.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
@@ -31,14 +32,6 @@ QPlainTextEdit* remark_box()
     box->setMinimumHeight(2 * box->fontMetrics().height() + 10);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     return box;
-}
-
-QList<QStringList> rows_of(const TextGrid& grid)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < grid.row_count(); ++row)
-        rows << grid.row_texts(row);
-    return rows;
 }
 
 } // namespace
@@ -108,8 +101,7 @@ void frmReport_DriveDay1::Form_Load()
 /// The settings, the criteria and the registers may have changed meanwhile.
 void frmReport_DriveDay1::Form_Activate()
 {
-    graph_.day.speed_limit = speed_limit(app_.database(), key_.car, app_.criteria());
-    graph_ = analyse_day(std::move(graph_.day), app_.Obj_Config);
+    graph_ = analyse_anew(app_, graph_.day, key_.car);
     redraw();
     trap(grid_location, [this] { Grid_Draw(); });
     app_.attempt(view_location, [this] { DB_View(); });
@@ -179,16 +171,16 @@ void frmReport_DriveDay1::Print_Click()
     operations_->commit_edit();
     DailyReport report{.graph = graph_,
                        .selection = selection_,
-                       .Print_Rows = print_rows(rows_of(*operations_)),
+                       .Print_Rows = print_rows(operations_->all_texts()),
                        .work = totals_.work,
                        .mark = report_mark(graph_.day, app_.criteria()),
                        .remark = remark_->toPlainText(),
                        .total_distance = totals_.distance,
                        .Empty_Distance = totals_.Empty_Distance,
                        .Loaded_Distance = totals_.Loaded_Distance};
-    for (const QStringList& cells : rows_of(*maintenance_))
+    for (const QStringList& cells : maintenance_->all_texts())
         report.Maint_Rows.push_back({cells[0], cells[1], cells[2]});
-    for (const QStringList& cells : rows_of(*consumables_))
+    for (const QStringList& cells : consumables_->all_texts())
         report.selection.m_Maintenance << cells[1];
     Report_Drive_Day(app_, report);
 }

@@ -70,7 +70,7 @@ void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection)
 
 void frmReport_Operation::Form_Activate()
 {
-    graph_ = analyse_anew(app_, graph_.day);
+    graph_ = analyse_anew(app_, graph_.day, selection_.car_code);
     DB_View();
     redraw();
     move_cursor(Line_Base());

@@ -1,5 +1,6 @@
 #include "views/zoom_window.h"
 
+#include "platform/widgets/boxes.h"
 #include "platform/widgets/layout.h"
 
 #include <QRadioButton>
@@ -19,8 +20,8 @@ QLayout* ZoomWindow::zoom_options(TextId unit)
 {
     QHBoxLayout* options = row({stretch});
     for (const ZoomChoice& choice : choices_) {
-        auto* option = new QRadioButton(QString("%1 - %2").arg(choice.span).arg(unit.str()));
-        option->setObjectName(QString("Option1_%1").arg(options_.size()));
+        auto* option = option_button(QString("Option1_%1").arg(options_.size()),
+                                     QString("%1 - %2").arg(choice.span).arg(unit.str()));
         option->setChecked(choice.span == zoom().Zoom_Type);
         // Tab would pass over the others of an exclusive row, and the arrow keys belong to the cursor.
         option->setAutoExclusive(false);

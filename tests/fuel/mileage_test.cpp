@@ -137,6 +137,9 @@ TEST_F(MileageSearchWindow, ACarOverrulesARouteAndARouteGoesCarByCar)
     type(window, "TDBCombo1", "0002");
     EXPECT_THAT(found_days(), ElementsAre("0002 02"));
 
+    type(window, "TDBDate1", "12311999");
+    EXPECT_THAT(found_days(), testing::Contains("0002 02")) << "a period may begin in another century";
+
     type(window, "TDBDate1", "02012024");
     EXPECT_THAT(found_days(), ElementsAre("0002 02"));
     EXPECT_THAT(messages(), ElementsAre(Text::StartAfterEnd.str()));

@@ -112,7 +112,7 @@ TEST_F(Trips, ReportTakesItsFiguresFromTheRecordedMinutes)
               Rows({{"2", "3", "2", "1", "1"}, {"2.5", "4", "2", "2", "2"}, {"0", "1", "0", "0", "0"}}));
     const XlsxSheet book(report);
     EXPECT_THAT(book.row(6), ElementsAre("2024-03-31", "10", "사0001", "B", "2024-03-31 23:58", "2024-04-01 00:01",
-                                         "1:00", "2.5", "4", "2", "2", "2"));
+                                         "25:00", "2.5", "4", "2", "2", "2"));
     EXPECT_EQ(book.last_row(), 7);
 }
 

@@ -149,7 +149,8 @@ TEST_F(MaintenanceLog, SumsTheCarsDaysOfAPeriod)
                         {{"D_F1", QString(car) + "0001" + date}, {"D_F2", car}, {"D_F4", date}, {"D_F8", tenths}});
 
     choose(*window, "TDBCombo4", "0012");
-    const char* periods[][3] = {{"03012024", "03032024", "955.5"}, {"03052024", "03312024", ""}};
+    const char* periods[][3] = {
+        {"03012024", "03032024", "955.5"}, {"03052024", "03312024", ""}, {"01011999", "01012100", "975.5"}};
     for (const auto& [first, last, km] : periods) {
         type(*window, "TDBDate2", first);
         type(*window, "TDBDate3", last);

@@ -60,7 +60,7 @@ TEST_F(Widgets, KeyboardFollowsTheLayoutAndPressesButtons)
         visited << window.focusWidget()->objectName();
     }
     EXPECT_THAT(visited, ElementsAre("date", "time", "litres", "car", "grid", "save"));
-    EXPECT_THAT(grid->selected_rows(), ElementsAre(0));
+    EXPECT_THAT(grid->selectionModel()->selectedRows(), ElementsAre(grid->model()->index(0, 0)));
 
     const QSignalSpy clicks(save, &QPushButton::clicked);
     QTest::keyClick(save, Qt::Key_Return);
@@ -85,16 +85,15 @@ TEST_F(Widgets, BoxesTakeOnlyWhatFits)
 TEST_F(Widgets, DatesAndTimesAreTypedAsDigitsAndReadAsEmptyWhenWrong)
 {
     const struct {
-        const char *format, *typed, *ymd8;
+        const char *typed, *ymd8;
         bool looks_wrong;
-    } cases[] = {{"yyyy-MM-dd", "20250306", "20250306", false},
-                 {"yyyy-MM-dd", "2025-03-06", "20250306", false},
-                 {"yyyy-MM-dd", "20250230", "", true},
-                 {"yyyy-MM-dd", "2025031", "", true},
-                 {"yyyy-MM-dd", "", "", false},
-                 {"yy/MM/dd", "000229", "20000229", false}};
+    } cases[] = {{"03062025", "20250306", false},
+                 {"03/06/2025", "20250306", false},
+                 {"02302025", "", true},
+                 {"0301202", "", true},
+                 {"", "", false},
+                 {"02292000", "20000229", false}};
     for (const auto& c : cases) {
-        date->set_format(c.format);
         type(window, "date", c.typed);
         EXPECT_EQ(date->ymd8(), c.ymd8) << c.typed;
         EXPECT_EQ(date->palette().color(QPalette::Text) == Theme::wrong, c.looks_wrong) << c.typed;

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 namespace fenro {
 namespace {
@@ -14,12 +15,21 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Lets everything run that has been put off to the next turn of the event loop.
+void run_pending_work()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&] { reached = true; });
+    while (!reached)
+        QApplication::processEvents();
+}
+
 void activate(QWidget& window)
 {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
-    QTest::qWait(10);
+    run_pending_work();
 }
 
 using Activation = MainWindowTest;
@@ -46,7 +56,7 @@ TEST_F(MainWindowTest, ALongReplyInTheStatusBarDoesNotWidenIt)
 {
     const int width = main_window.width();
     app.Status_Text(QString("550 refused ").repeated(100));
-    QTest::qWait(10);
+    run_pending_work();
     EXPECT_EQ(main_window.width(), width);
 }
 

@@ -13,6 +13,7 @@
 #include "views/frm_report_operation.h"
 #include "views/selected_day.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -399,7 +400,7 @@ TEST_F(DailyViews, TheWindowsFitTheScreenInEveryLanguage)
     for (const Language language : {Language::Korean, Language::Chinese, Language::English}) {
         install_language(language);
         const auto check = [&](ChildWindow& window) {
-            QTest::qWait(20);
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             screenshot(window, window.objectName() + QString::number(static_cast<int>(language)));
             EXPECT_LE(window.minimumSizeHint().width(), 1130) << window.objectName();
             EXPECT_LE(window.minimumSizeHint().height(), 570) << window.objectName();

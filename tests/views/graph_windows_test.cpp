@@ -154,6 +154,13 @@ TEST_F(GraphWindows, ADayShowsItsFiguresAndTheValuesAtTheCursor)
     EXPECT_EQ(window.values()[7], "0") << "the over-speed minutes by the car's new limit";
 }
 
+TEST_F(GraphWindows, ADayWithoutASummaryKeepsTheLimitOfItsCar)
+{
+    save(day_of("240305"));
+    database.execute_script("DELETE FROM D_D1; UPDATE S_D1 SET D_F23 = 90");
+    EXPECT_EQ(open_day("240305").values()[7], "0") << "90 km/h is above the standard speed only";
+}
+
 TEST_F(GraphWindows, TheCursorStaysOnItsTimeThroughEveryZoomChosenByKeyboard)
 {
     save(day_of("240305"));

@@ -18,12 +18,6 @@ LineBox::LineBox(const QString& name, int characters) : characters_(characters)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void LineBox::set_width(int characters)
-{
-    characters_ = characters;
-    updateGeometry();
-}
-
 QSize LineBox::sizeHint() const
 {
     return size_for(std::min(characters_, widest_wish));
@@ -89,6 +83,36 @@ void ChoiceBox::set_items(const QStringList& items)
     addItems(items);
     if (!shown.isEmpty())
         setCurrentText(shown);
+}
+
+void ChoiceBox::accept_typed_text()
+{
+    setEditable(true);
+    setCompleter(nullptr); // it would turn the typed "10" into the listed "101"
+}
+
+void ChoiceBox::offer_numbers(int first, int last, int shown)
+{
+    for (int number = first; number <= last; ++number)
+        addItem(QString::asprintf("%02d", number % 100));
+    accept_typed_text();
+    setMinimumContentsLength(3);
+    setCurrentIndex(shown - first);
+}
+
+QCheckBox* check_box(const QString& name, const QString& caption, bool checked)
+{
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    box->setChecked(checked);
+    return box;
+}
+
+QRadioButton* option_button(const QString& name, const QString& caption)
+{
+    auto* button = new QRadioButton(caption);
+    button->setObjectName(name);
+    return button;
 }
 
 void set_back_colour(QWidget* box, const QColor& colour)

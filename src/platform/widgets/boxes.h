@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <optional>
 
@@ -17,7 +19,6 @@ public:
 
 protected:
     LineBox(const QString& name, int characters);
-    void set_width(int characters);
 
 private:
     QSize size_for(int characters) const;
@@ -65,7 +66,14 @@ public:
 
     /// Stays on the present text if the new items have it too.
     void set_items(const QStringList& items);
+    /// Lets the user type a text, in the list or not.
+    void accept_typed_text();
+    /// For years and months: offers the last two digits of `first` to `last`, and takes any others that are typed.
+    void offer_numbers(int first, int last, int shown);
 };
+
+QCheckBox* check_box(const QString& name, const QString& caption, bool checked = false);
+QRadioButton* option_button(const QString& name, const QString& caption);
 
 /// Colours the background of a box or drop-down, enabled or not. `QColor()` brings the usual colour back.
 void set_back_colour(QWidget* box, const QColor& colour);

@@ -20,7 +20,7 @@ QString input_mask(const QString& format)
 {
     QString mask;
     for (const QChar letter : format)
-        mask += QStringView(u"yMdHhms").contains(letter) ? QString("9") : QString('\\') + letter;
+        mask += QStringView(u"yMdHm").contains(letter) ? QString("9") : QString('\\') + letter;
     return mask + ";_";
 }
 
@@ -32,18 +32,11 @@ std::optional<Value> if_valid(Value value)
 
 } // namespace
 
-DigitsBox::DigitsBox(const QString& name, const QString& format) : LineBox(name, 0)
+DigitsBox::DigitsBox(const QString& name, const QString& format, int room)
+    : LineBox(name, format.size() + room), format_(format)
 {
-    set_format(format);
-    connect(this, &QLineEdit::textChanged, this, &DigitsBox::review);
-}
-
-void DigitsBox::set_format(const QString& format)
-{
-    clear();
-    format_ = format;
     setInputMask(input_mask(format));
-    set_width(format.size() + (format.contains('y') || format.contains('d') ? calendar_button_width : 0));
+    connect(this, &QLineEdit::textChanged, this, &DigitsBox::review);
 }
 
 bool DigitsBox::is_blank() const
@@ -79,20 +72,14 @@ void DigitsBox::review()
         emit changed();
 }
 
-DateBox::DateBox(const QString& name) : DigitsBox(name, usual_format)
+DateBox::DateBox(const QString& name) : DigitsBox(name, usual_format, calendar_button_width)
 {
     connect(addAction(icon(Icon::Calendar), TrailingPosition), &QAction::triggered, this, &DateBox::open_calendar);
 }
 
 std::optional<QDate> DateBox::date() const
 {
-    QString typed = displayText();
-    QString pattern = format();
-    if (const auto year = pattern.indexOf("yy"); year >= 0 && !pattern.contains("yyyy")) {
-        typed.insert(year, "20");
-        pattern.insert(year, "yy");
-    }
-    return if_valid(QDate::fromString(typed, pattern));
+    return if_valid(QDate::fromString(displayText(), format()));
 }
 
 void DateBox::set_date(std::optional<QDate> date)
@@ -156,12 +143,7 @@ void TimeBox::set_time(std::optional<QTime> time)
 
 QString TimeBox::hhmm() const
 {
-    return hhmmss().left(4);
-}
-
-QString TimeBox::hhmmss() const
-{
-    return time().value_or(QTime()).toString("HHmmss");
+    return time().value_or(QTime()).toString("HHmm");
 }
 
 } // namespace fenro

@@ -15,9 +15,6 @@ class DigitsBox : public LineBox {
     Q_OBJECT
 
 public:
-    /// Made of yyyy, yy (20yy), MM, dd, or of HH, mm, ss, and separators. Empties the box.
-    void set_format(const QString& format);
-
     /// Holds no digit at all, as opposed to digits that cannot be read.
     bool is_blank() const;
 
@@ -26,7 +23,8 @@ signals:
     void changed();
 
 protected:
-    DigitsBox(const QString& name, const QString& format);
+    /// `format` is made of yyyy, MM, dd, HH, mm and separators. `room` is the characters to leave free behind it.
+    DigitsBox(const QString& name, const QString& format, int room = 0);
 
     const QString& format() const { return format_; }
     void focusInEvent(QFocusEvent* event) override;
@@ -64,7 +62,7 @@ private:
     void open_calendar();
 };
 
-/// A time of day, shown as HH:mm at first.
+/// A time of day, shown as HH:mm.
 class TimeBox : public DigitsBox {
     Q_OBJECT
 
@@ -75,8 +73,7 @@ public:
     /// No time, or an invalid one, empties the box.
     void set_time(std::optional<QTime> time);
 
-    QString hhmm() const;   ///< "0905", or the empty text
-    QString hhmmss() const; ///< "090500", or the empty text
+    QString hhmm() const; ///< "0905", or the empty text
 
 private:
     bool has_value() const override { return time().has_value(); }

@@ -160,6 +160,12 @@ void TextGrid::set_alignment(int column, Qt::Alignment alignment)
     viewport()->update();
 }
 
+void TextGrid::align_right_from(int first)
+{
+    for (int column = first; column < column_count(); ++column)
+        set_alignment(column, Qt::AlignRight);
+}
+
 void TextGrid::set_label_column(int column)
 {
     model_->column(column).is_label = true;
@@ -262,6 +268,14 @@ QStringList TextGrid::row_texts(int row) const
     return cells;
 }
 
+QList<QStringList> TextGrid::all_texts() const
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < row_count(); ++row)
+        rows << row_texts(row);
+    return rows;
+}
+
 void TextGrid::set_row_texts(int row, const QStringList& cells)
 {
     model_->replace(row, {cells, key(row), model_->rows().value(row).is_summary});
@@ -289,15 +303,6 @@ void TextGrid::set_current_row(int row)
     const int column = currentIndex().isValid() ? currentIndex().column() : std::max(columnAt(0), 0);
     const QModelIndex cell = model_->index(row, column);
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-QList<int> TextGrid::selected_rows() const
-{
-    QList<int> rows;
-    for (const QModelIndex& cell : selectionModel()->selectedRows())
-        rows.append(cell.row());
-    std::ranges::sort(rows);
-    return rows;
 }
 
 void TextGrid::commit_edit()

@@ -13,7 +13,7 @@ class GridModel;
 /// A grid of texts, quick at any number of rows. Rows and columns count from 0, and the headings are not rows.
 ///
 /// Columns are as wide as their headings and texts ask, and share the spare width; `hideColumn` hides one. The user
-/// selects one whole row (several after `setSelectionMode(ExtendedSelection)`), and Tab leaves the grid.
+/// selects one whole row, and Tab leaves the grid.
 /// Reading outside the grid gives the empty text; writing there does nothing.
 class TextGrid : public QTableView {
     Q_OBJECT
@@ -36,6 +36,8 @@ public:
 
     /// Texts are centred at first.
     void set_alignment(int column, Qt::Alignment alignment);
+    /// For figures: sets the columns from `first` to the last one right.
+    void align_right_from(int first);
     /// Makes the cells look like headings.
     void set_label_column(int column);
     /// Makes the cells look like links; `cell_activated` tells when one is followed.
@@ -65,6 +67,8 @@ public:
     void set_text(int row, int column, const QString& text);
     /// At least one text for each column.
     QStringList row_texts(int row) const;
+    /// The same of every row.
+    QList<QStringList> all_texts() const;
     void set_row_texts(int row, const QStringList& cells);
     QString key(int row) const;
     /// The first row with that key, or -1.
@@ -74,8 +78,6 @@ public:
     int current_row() const;
     /// Selects the row and scrolls to it; -1 leaves no row current.
     void set_current_row(int row);
-    /// In ascending order.
-    QList<int> selected_rows() const;
 
     /// Takes over what the user is still typing into a cell. Call it before reading an editable grid.
     void commit_edit();
