@@ -5,8 +5,11 @@
 #include <QFile>
 
 #include <curl/curl.h>
+#include <netdb.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <string>
 
 namespace fenro {
 namespace {
@@ -46,6 +49,28 @@ int report_waiting(void* listener, curl_off_t, curl_off_t, curl_off_t, curl_off_
     if (const auto& waiting = *static_cast<std::function<void()>*>(listener))
         waiting();
     return 0;
+}
+
+/// A numeric address in one form, whichever way it came: an IPv4 address without its IPv6 dress, no zone.
+std::string plain_address(std::string_view address)
+{
+    constexpr std::string_view mapped = "::ffff:";
+    if (address.starts_with(mapped) && address.find('.') != std::string_view::npos)
+        address.remove_prefix(mapped.size());
+    return std::string(address.substr(0, address.find('%')));
+}
+
+/// Where the other end of a connected socket is; empty when that cannot be told.
+std::string peer_of(curl_socket_t socket)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    char host[NI_MAXHOST] = {};
+    const auto* any = reinterpret_cast<sockaddr*>(&address);
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        ::getnameinfo(any, size, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0)
+        return {};
+    return plain_address(host);
 }
 
 /// A line break in a name would end its command and begin another.
@@ -100,6 +125,8 @@ public:
         set(CURLOPT_XFERINFOFUNCTION, report_waiting);
         set(CURLOPT_XFERINFODATA, &waiting_);
         set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_SOCKOPTFUNCTION, accept_only_the_server);
+        set(CURLOPT_SOCKOPTDATA, this);
     }
 
     void perform(const Request& request)
@@ -119,6 +146,7 @@ public:
         set(CURLOPT_INFILESIZE_LARGE, curl_off_t{request.source ? request.source->size() : -1});
 
         replies_.clear();
+        stranger_ = false;
         if (const CURLcode result = curl_easy_perform(curl_.get()); result != CURLE_OK)
             fail(result);
     }
@@ -129,8 +157,24 @@ public:
 private:
     void set(CURLoption option, auto value) { curl_easy_setopt(curl_.get(), option, value); }
 
+    /// In active mode anyone could connect to the port that we offer the server and take or give the file in its
+    /// stead: a data connection must come from the address that the control connection reached.
+    static int accept_only_the_server(void* session, curl_socket_t socket, curlsocktype purpose)
+    {
+        if (purpose != CURLSOCKTYPE_ACCEPT)
+            return CURL_SOCKOPT_OK;
+        auto& self = *static_cast<Session*>(session);
+        const char* server = nullptr;
+        curl_easy_getinfo(self.curl_.get(), CURLINFO_PRIMARY_IP, &server);
+        const std::string peer = peer_of(socket);
+        self.stranger_ = peer.empty() || !server || peer != plain_address(server);
+        return self.stranger_ ? CURL_SOCKOPT_ERROR : CURL_SOCKOPT_OK;
+    }
+
     [[noreturn]] void fail(CURLcode result) const
     {
+        if (stranger_)
+            throw Failure("the data connection came from another address than the server");
         const QByteArray reply = replies_.value(replies_.size() - 1);
         if (const int code = reply.left(3).toInt(); code >= 400 && result != CURLE_OPERATION_TIMEDOUT)
             throw FtpRefusal(code, from_utf8_or_ansi(reply));
@@ -140,6 +184,7 @@ private:
     QByteArray root_;
     std::function<void()> waiting_;
     QByteArrayList replies_;
+    bool stranger_ = false;
     Sink keep_reply_ = [this](QByteArrayView line) {
         if (replies_.size() == most_reply_lines)
             replies_.removeFirst();

@@ -18,12 +18,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Serves a folder on a free port, which it prints. A word in a file's name makes it misbehave. To the user "old" it is
-/// a server that knows only the ANSI code page.
+/// a server that knows only the ANSI code page; to "stranger" one whose data connections come from another address, as
+/// would a third party's that got to the offered port first.
 constexpr const char* server_script = R"(
 import os, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import ActiveDTP, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 class Files(AbstractedFS):
@@ -44,7 +45,13 @@ class Files(AbstractedFS):
             open(name.replace("early", "late"), "w").close()
         super().remove(name)
 
+class Connector(ActiveDTP):
+    def connect_af_unspecified(self, address, source):
+        stranger = self.cmd_channel.username == "stranger"
+        return super().connect_af_unspecified(address, ("127.0.0.2", 0) if stranger else source)
+
 class Handler(FTPHandler):
+    active_dtp = Connector
     authorizer = DummyAuthorizer()
     abstracted_fs = Files
     auth_failed_timeout = 0.001
@@ -63,7 +70,7 @@ class Handler(FTPHandler):
     def ftp_FEAT(self, line):
         self.respond("502 Unknown command.") if self.username == "old" else super().ftp_FEAT(line)
 
-for user in ("depot", "old"):
+for user in ("depot", "old", "stranger"):
     Handler.authorizer.add_user(user, "p@ss:word", sys.argv[1], perm="elrdw")
 server = FTPServer(("127.0.0.1", 0), Handler)
 print(server.address[1], flush=True)
@@ -213,6 +220,21 @@ TEST_F(Transfer, AFileThatIsRefusedStaysAndTheOthersGo)
     EXPECT_EQ(read_file(remote("z")), "new/z");
     EXPECT_EQ(control<ProgressBar>(window, "ProgressBar1").value(), 3);
     EXPECT_TRUE(app.status(StatusPanel::Activity).startsWith("File Transfer Extd Err: 550 "));
+}
+
+TEST_F(Transfer, SendsNothingOverADataConnectionFromAnotherAddress)
+{
+    write_file(path("new/a"), "a");
+    app.Obj_Config.S_User = "stranger";
+    click(open<frm_output>(), "Cmd_Save");
+    EXPECT_THAT(messages(), ElementsAre(Text::FilesNotSent.arg("a")));
+    EXPECT_THAT(files_in("new"), ElementsAre("a"));
+    EXPECT_EQ(QFileInfo(remote("a")).size(), 0) << "the server may have opened the file, but nothing reached it";
+
+    app.Obj_Config.S_User = "depot";
+    click(open<frm_output>(), "Cmd_Save");
+    EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess));
+    EXPECT_EQ(read_file(remote("a")), "a");
 }
 
 TEST_F(Transfer, SendsTheMarkedMonthsUpToTheFirstRefusal)
