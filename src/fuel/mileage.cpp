@@ -101,9 +101,8 @@ QStringList mileage_search_headings()
 MileageLines month_sheet(Database& database, const CarMonth& choice)
 {
     const QString month = choice.year + choice.month;
-    MileageLines lines =
-        select_lines(database, "D_F2 = ?1 AND D_F4 BETWEEN ?2 AND ?3 AND ifnull(D_F6, '') <= ?3 ORDER BY D_F4, D_F1",
-                     {choice.car, month_start(month), month_end(month)});
+    MileageLines lines = select_lines(database, "D_F2 = ? AND D_F4 BETWEEN ? AND ? ORDER BY D_F4, D_F1",
+                                      {choice.car, month_start(month), month_end(month)});
     for (MileageLine& line : lines)
         if (line.cells[Litres].isEmpty() || line.cells[KmPerLitre].isEmpty())
             line.cells[KmPerLitre] = computed_mileage(line);

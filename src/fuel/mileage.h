@@ -45,8 +45,8 @@ struct CarMonth {
     QString month; ///< MM
 };
 
-/// The car's days that begin and end within the month, by date; one that runs over into the next month is on
-/// neither sheet. Litres without a stored km per litre get one.
+/// The car's days that begin within the month, by date; one that runs over into the next month is on the sheet of
+/// the month in which it begins. Litres without a stored km per litre get one.
 MileageLines month_sheet(Database& database, const CarMonth& choice);
 
 /// The km per litre of a line as the month sheet shows it; empty when its distance or litres give none.

@@ -9,7 +9,8 @@
 namespace fenro {
 namespace {
 
-constexpr const char* within_period = "D_F4 BETWEEN ?1 AND ?2 AND coalesce(D_F6, '') <= ?2";
+/// The days that start within the period, as those that are scored: one that ends after its last date is counted too.
+constexpr const char* within_period = "D_F4 BETWEEN ?1 AND ?2";
 
 /// The new mark of each of the driver's days that has both a summary and speeds, by day key.
 std::map<QString, int> score_days(Database& database, const Criteria& criteria, const SqlValues& period_and_driver)

@@ -9,7 +9,7 @@
 
 namespace fenro {
 
-/// The marks of a period, made of the days that begin and end within it.
+/// The marks of a period, made of the days that begin within it.
 struct MarksTrend {
     QDate first;
     QDate last;

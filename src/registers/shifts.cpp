@@ -5,7 +5,8 @@
 namespace fenro {
 namespace {
 
-const QString days_within = " WHERE D_F2 = ? AND D_F4 >= ? AND D_F6 <= ?";
+/// A day belongs to the date on which it starts, also when it ends after midnight.
+const QString days_within = " WHERE D_F2 = ? AND D_F4 BETWEEN ? AND ?";
 
 } // namespace
 

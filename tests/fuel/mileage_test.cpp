@@ -29,12 +29,13 @@ struct MonthSheet : FuelTest {
     TextGrid& sheet = grid_of(window);
 };
 
-TEST_F(MonthSheet, ListsTheDaysWithinTheMonth)
+TEST_F(MonthSheet, ListsTheDaysThatStartWithinTheMonth)
 {
     EXPECT_EQ(listed(window), Rows({{"0001", "24-05-01", "200", "40.00", "5"},
                                     {"0001", "24-05-01", "300", "", ""},
                                     {"0001", "24-05-02", "123.4", "0", ""},
-                                    {"0001", "24-05-03", "104", "20", "5.20"}}));
+                                    {"0001", "24-05-03", "104", "20", "5.20"},
+                                    {"0001", "24-05-31", "100", "", ""}}));
     EXPECT_EQ(text_of(window, "Text4"), "3");
     EXPECT_THAT(messages(), IsEmpty());
 }
@@ -69,8 +70,34 @@ TEST_F(MonthSheet, SavesAndExportsWhatItListsWhateverIsChosenSince)
     const XlsxSheet book = exported();
     EXPECT_THAT(book.row(3), ElementsAre("Car Code", "0001", "Year/month", "24 - 05"));
     EXPECT_THAT(book.row(6), ElementsAre("2024-05-01", "300", "50", "6"));
-    EXPECT_THAT(book.row(9), IsEmpty());
-    EXPECT_THAT(book.row(10), ElementsAre("Total", "727.4", "110", "16.2"));
+    EXPECT_THAT(book.row(10), IsEmpty());
+    EXPECT_THAT(book.row(11), ElementsAre("Total", "827.4", "110", "16.2"));
+}
+
+TEST_F(MonthSheet, ADayThatCrossesAMonthsEndIsListedTotalledAndSavedInTheMonthItStarts)
+{
+    const char* const cases[][2] = {{"04", "24-04-30"}, {"05", "24-05-31"}};
+    for (const auto& [month, last_date] : cases) {
+        choose(window, "Combo1", month);
+        click(window, "SSCommand4");
+        ASSERT_GT(sheet.row_count(), 0) << month;
+        EXPECT_EQ(sheet.text(sheet.row_count() - 1, MileageLine::Date), last_date) << month;
+    }
+    choose(window, "Combo1", "06");
+    click(window, "SSCommand4");
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+
+    choose(window, "Combo1", "05");
+    click(window, "SSCommand4");
+    edit_cell(sheet, 4, MileageLine::Litres, "25");
+    click(window, "SSCommand1");
+    EXPECT_EQ(text_of(window, "Text1"), "85");
+    EXPECT_EQ(text_of(window, "Text2"), "4.73");
+    click(window, "Command2");
+    EXPECT_EQ(stored_fuel().back(), QStringList({"00010501240531", "25.00", "4.00"}));
+
+    click(window, "Cmd_Save");
+    EXPECT_THAT(exported().row(11), ElementsAre("Total", "827.4", "85", "14.2"));
 }
 
 TEST_F(MonthSheet, NoFigureReachesAnotherCarAndZeroIsNoReference)
@@ -109,7 +136,7 @@ struct MileageSearchWindow : FuelTest {
         add_day("00030501240101", 1200, {{"D_F30", "30"}, {"D_F31", "4"}});
         add_day("00020501240102", 0);
         add_day("00010501240103", 1000, {{"D_F30", "20"}, {"D_F31", "5.00"}});
-        add_day("00010501240131", 2005);
+        add_day("00010501240131", 2005, {{"D_F6", "240201"}});
         add_day("00010501240201", 1000, {{"D_F30", "20"}});
         type(window, "TDBDate1", "01012024");
         type(window, "TDBDate2", "01312024");

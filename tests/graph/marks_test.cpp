@@ -42,9 +42,9 @@ TEST_F(MarksSearch, ScoresEachDayUnderItsOwnKeyAndItsOwnCarsLimit)
     const MarksTrend trend = DB_Search_DayAVG(database, app.criteria(), "090301", "090303", "0007");
     EXPECT_THAT(stored_marks(), ElementsAre("993", "1", "990", "1000"));
     EXPECT_DOUBLE_EQ(trend.Total_AVG, 994.33);
-    EXPECT_EQ(trend.Date_Count, 2);
+    EXPECT_EQ(trend.Date_Count, 3);
     EXPECT_EQ(trend.PackSerial, "P0001");
-    EXPECT_THAT(trend.marks, ElementsAre(Pair(QDate(2009, 3, 1), 993)));
+    EXPECT_THAT(trend.marks, ElementsAre(Pair(QDate(2009, 3, 1), 993), Pair(QDate(2009, 3, 3), 1000)));
 }
 
 TEST_F(MarksSearch, AveragesTheStoredMarksOfAllDriversPassingOverBlanks)
@@ -60,6 +60,31 @@ TEST_F(MarksSearch, AveragesTheStoredMarksOfAllDriversPassingOverBlanks)
     EXPECT_DOUBLE_EQ(trend.Total_AVG, 661.67);
     EXPECT_EQ(trend.Date_Count, 3);
     EXPECT_EQ(DB_Search_AvgDay(database, "240306", "240309").Date_Count, 0);
+}
+
+TEST_F(MarksSearch, ADayThatCrossesTheEndOfAPeriodBelongsToThePeriodInWhichItStarts)
+{
+    add_day("00010001240229", "800", 0, "240301");
+    add_day("00010001240331", "900", 0, "240401");
+
+    struct Case {
+        const char* first;
+        const char* last;
+        std::map<QDate, double> marks;
+    };
+    const Case cases[] = {
+        {"240301", "240331", {{QDate(2024, 3, 31), 900}}},
+        {"240401", "240430", {}},
+        {"240201", "240229", {{QDate(2024, 2, 29), 800}}},
+    };
+    for (const auto& [first, last, marks] : cases) {
+        const MarksTrend all = DB_Search_AvgDay(database, first, last);
+        EXPECT_EQ(all.marks, marks) << first;
+        EXPECT_EQ(all.Date_Count, std::ssize(marks)) << first;
+        const MarksTrend driver = DB_Search_DayAVG(database, app.criteria(), first, last, "0001");
+        EXPECT_EQ(driver.marks, marks) << first;
+        EXPECT_EQ(driver.Date_Count, std::ssize(marks)) << first;
+    }
 }
 
 /// On this surface the plot spans 500 to 9900 and 30 to 900.

@@ -56,7 +56,7 @@ TEST_F(Shifts, ARowNamesTheDaysThatLieWithinItAndTheLaterRowDecides)
     add_row("03022024", "03042024", "Kim", "O'Neil");
     add_row("03032024", "03032024", "Lee", "");
     EXPECT_EQ(press("Command1"), said(Text::OperationSuccess));
-    EXPECT_THAT(names(), ElementsAre("|", "Kim|O'Neil", "Lee|", "|", "|"));
+    EXPECT_THAT(names(), ElementsAre("|", "Kim|O'Neil", "Lee|", "Kim|O'Neil", "|"));
 
     break_writes_to("D_D1");
     EXPECT_EQ(press("Command1"), said(Text::SaveFailed));
@@ -76,14 +76,30 @@ TEST_F(Shifts, AListedRowWritesOnlyItsOwnDay)
     EXPECT_THAT(names(), ElementsAre("Kim|", "Lee|Park", "April|"));
 }
 
-TEST_F(Shifts, ADayThatEndsInTheNextMonthIsNamedByARowThatReachesThatFar)
+TEST_F(Shifts, ADayThatCrossesAMonthsEndIsListedAndNamedWhereItStarts)
 {
+    add_day("00011001240229", "240301");
     add_day("00011001240331", "240401");
     list_march();
-    EXPECT_EQ(grid().row_count(), 0);
-    add_row("03312024", "04012024", "Kim", "Lee");
+    ASSERT_EQ(grid().row_count(), 1);
+    EXPECT_THAT(grid().row_texts(0), ElementsAre("0001", "240331", "240401", "", ""));
+    edit_cell(grid(), 0, 3, "Kim");
     press("Command1");
-    EXPECT_THAT(names(), ElementsAre("Kim|Lee"));
+    EXPECT_THAT(names(), ElementsAre("|", "Kim|"));
+
+    const QStringList cases[] = {
+        {"03012024", "03312024", "|", "Lee|Park"},
+        {"03312024", "03312024", "|", "Lee|Park"},
+        {"04012024", "04302024", "|", "|"},
+        {"02292024", "02292024", "Lee|Park", "|"},
+    };
+    for (const QStringList& c : cases) {
+        database.execute("UPDATE D_D1 SET D_F28 = '', D_F29 = ''");
+        press("Command2");
+        add_row(c[0], c[1], "Lee", "Park");
+        press("Command1");
+        EXPECT_THAT(names(), ElementsAre(c[2], c[3])) << c[0] + " - " + c[1];
+    }
 }
 
 TEST_F(Shifts, ClearedRowsAreNotSavedAndClearedNamesErase)
