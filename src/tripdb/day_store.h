@@ -17,7 +17,7 @@ void save_pack_day(Database& database, const DayRecord& day, const Cls_Inspectio
 // what was typed in or came from elsewhere stays.
 
 /// The summary with its over-speed minutes and mark. It also books the distance on the car, once however often the
-/// day is saved, and marks the month for upload.
+/// day is saved, also after its rows were deleted, and marks the month for upload.
 void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& criteria);
 void DB_Save_D_D2(Database& database, const DayRecord& day);
 void DB_Save_D_D3(Database& database, const DayRecord& day);
@@ -26,9 +26,20 @@ void DB_Save_D_D5(Database& database, const DayRecord& day);
 /// The per-minute engine speeds, into D_D8.
 void DB_Save_D_D6(Database& database, const DayRecord& day);
 
-/// Call it before a summary gets a distance from elsewhere. When that is a pack day's, the car's total follows: the
-/// next save of the day takes the summary's distance for what has been booked. Other days book nothing.
+/// Call it before a summary gets a distance from elsewhere. When that is a stored pack day's, the car's total follows,
+/// and the next save of the day books only what it adds to that distance. Other days book nothing.
 void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km);
+
+/// A day that arrives from another site books nothing here. Call it after its summary is stored: when that is a pack
+/// day's, its distance is taken for what the day has booked, as the car's register came with it, so that reading the
+/// day here books only what it adds.
+void take_stored_distance_as_booked(Database& database, const QString& day_key);
+/// The same for every stored pack day.
+void take_stored_distances_as_booked(Database& database);
+
+/// Call it when a car leaves the register. A car registered anew under its code starts afresh and books every day
+/// that it reads, also one that its predecessor read.
+void forget_booked_distances(Database& database, const QString& car);
 
 void DB_Save_SYSTEM(Database& database, const PackSystem& pack);
 void save_second_record(Database& database, const SecondRecord& record);

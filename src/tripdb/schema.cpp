@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "tripdb/day_store.h"
 
 #include <QFileInfo>
 
@@ -17,34 +18,37 @@ struct Table {
     int first = 1;
     /// From this field on the columns are integers.
     int first_integer = 99;
+    /// The schema version that added it.
+    int since = 1;
 };
 
 constexpr Table tables[] = {
-    {"D_D1", 31},               // day summaries
-    {"D_D2", 5},                // sudden events
-    {"D_D3", 5},                // speeds
-    {"D_D4", 6, "D_F1", 6},     // remarks
-    {"D_D7", 2},                // distances
-    {"D_D8", 2},                // engine speeds
-    {"D_S1", 3},                // hours before a stop
-    {"S_D1", 24},               // cars
-    {"S_D2", 12},               // drivers
-    {"S_D3", 8},                // packs
-    {"S_D9", 2},                // non-operation codes: Korean,
-    {"S_D9C", 2},               // Chinese,
-    {"S_D9E", 2},               // and any other language
-    {"S_DR", 2},                // shift driver names
-    {"S_D10", 15},              // evaluation criteria
-    {"S_D11", 8},               // non-operation periods
-    {"S_D12", 8},               // dispatch plans
-    {"S_D13", 12},              // consumable countdowns
-    {"S_D14", 21, nullptr},     // settings
-    {"S_D15", 11, nullptr},     // default exchange intervals
-    {"S_D16", 2, "D_F1", 1, 2}, // months to upload
-    {"S_M", 13},                // trips from outside sheets
-    {"S_M1", 6, "Key"},         // maintenance log
-    {"D_H", 8, nullptr, 1, 3},  // ranking work table
-    {"D_D5", 18, nullptr, 0},   // print table
+    {"D_D1", 31},                  // day summaries
+    {"D_D2", 5},                   // sudden events
+    {"D_D3", 5},                   // speeds
+    {"D_D4", 6, "D_F1", 6},        // remarks
+    {"D_D7", 2},                   // distances
+    {"D_D8", 2},                   // engine speeds
+    {"D_S1", 3},                   // hours before a stop
+    {"S_D1", 24},                  // cars
+    {"S_D2", 12},                  // drivers
+    {"S_D3", 8},                   // packs
+    {"S_D9", 2},                   // non-operation codes: Korean,
+    {"S_D9C", 2},                  // Chinese,
+    {"S_D9E", 2},                  // and any other language
+    {"S_DR", 2},                   // shift driver names
+    {"S_D10", 15},                 // evaluation criteria
+    {"S_D11", 8},                  // non-operation periods
+    {"S_D12", 8},                  // dispatch plans
+    {"S_D13", 12},                 // consumable countdowns
+    {"S_D14", 21, nullptr},        // settings
+    {"S_D15", 11, nullptr},        // default exchange intervals
+    {"S_D16", 2, "D_F1", 1, 2},    // months to upload
+    {"S_D17", 3, "D_F1", 1, 3, 2}, // distances booked on the cars
+    {"S_M", 13},                   // trips from outside sheets
+    {"S_M1", 6, "Key"},            // maintenance log
+    {"D_H", 8, nullptr, 1, 3},     // ranking work table
+    {"D_D5", 18, nullptr, 0},      // print table
 };
 
 // A query must spell an indexed expression exactly as it stands here.
@@ -111,6 +115,16 @@ void create_trip_tables(Database& database)
     database.execute_script(first_rows);
 }
 
+/// Version 1 kept what a pack day had booked on its car only in the day's own summary, which a deletion takes along.
+void add_booked_distances(Database& database)
+{
+    Transaction transaction(database);
+    create_table(database, table_named("S_D17"));
+    take_stored_distances_as_booked(database);
+    database.execute_script("PRAGMA user_version = 2");
+    transaction.commit();
+}
+
 void create_period_tables(Database& database)
 {
     for (const char* name : period_tables)
@@ -142,10 +156,14 @@ std::unique_ptr<Database> open_trip_database(const QString& path)
 
     auto database = std::make_unique<Database>(path);
     const int version = database->value("PRAGMA user_version").value_or("").toInt();
-    if (version != schema_version)
+    if (version < 1 || version > schema_version)
         throw Failure(QString("database version %1, expected %2").arg(version).arg(schema_version));
+    // An older file is first found whole, so that something else is never changed.
     for (const Table& table : tables) // reads the first row of each
-        database->exists(QString("SELECT * FROM %1").arg(table.name));
+        if (table.since <= version)
+            database->exists(QString("SELECT * FROM %1").arg(table.name));
+    if (version < 2)
+        add_booked_distances(*database);
     return database;
 }
 

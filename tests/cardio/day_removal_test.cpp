@@ -6,6 +6,7 @@
 #include "texts/cardio.h"
 #include "texts/platform.h"
 #include "texts/standard.h"
+#include "tripdb/day_store.h"
 #include "tripdb/schema.h"
 
 namespace fenro {
@@ -89,6 +90,30 @@ TEST_F(DayRemoval, TheCheckRemovesTheKeysThatEndInNoDate)
     EXPECT_EQ(control<ProgressBar>(window, "ProgressBar1").value(), 5);
     expect_left({"01010501240301", "01010501241332", "240301"});
     screenshot(window, "frmPack_Read2");
+}
+
+TEST_F(DayRemoval, ADayThatIsDeletedAndReadAgainIsBookedOnItsCarOnce)
+{
+    DayRecord day = {.CarCode = "0101", .DriveCode = "0201", .StartDay = "240301", .Sec_Distance_Data = "12"};
+    const auto read_pack = [&](const QString& distance) {
+        day.Distance = distance;
+        save_pack_day(database, day, app.Obj_Inspection, app.criteria());
+    };
+    const auto booked = [&] {
+        return database.rows("SELECT S_D1.D_F24, S_D13.D_F2, S_D13.D_F12 FROM S_D1, S_D13").at(0);
+    };
+
+    read_pack("002000");
+    delete_days("03012024", "03012024", "0101");
+    ASSERT_FALSE(database.exists("SELECT * FROM D_D1"));
+    EXPECT_THAT(booked(), ElementsAre("2000", "6800", "159800"));
+
+    read_pack("002000");
+    EXPECT_THAT(booked(), ElementsAre("2000", "6800", "159800"));
+
+    delete_days("02292024", "03012024", "");
+    read_pack("002500");
+    EXPECT_THAT(booked(), ElementsAre("2500", "6750", "159750"));
 }
 
 TEST_F(DayRemoval, AFailureIsToldAndLeavesEveryTableWhole)

@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "platform/zip.h"
 #include "texts/standard.h"
+#include "tripdb/day_store.h"
+#include "tripdb/fleet.h"
 #include "tripdb/schema.h"
 
 namespace fenro {
@@ -38,6 +40,20 @@ TEST_F(Merge, WritesOverStoredRowsButKeepsEventsAndSpeedsThatTheFileLacks)
                 ElementsAre("aNULL'1'NULL", "b'0700'NULL'lee'", "o'kNULL'7'NULL"));
     EXPECT_THAT(database.column("SELECT quote(D_F2) || D_F5 FROM D_D2 UNION ALL SELECT D_F2 || D_F5 FROM D_D3"),
                 ElementsAre("NULLkept", "NULLnew", "newkept"));
+}
+
+TEST_F(Merge, BooksNothingAndAPackDayReadHereAfterwardsBooksOnlyWhatItAdds)
+{
+    merge_database(database, file_after("INSERT INTO S_D1 (D_F1, D_F24) VALUES ('0101', '5000');"
+                                        "INSERT INTO D_D1 (D_F1, D_F2, D_F8, D_F26) VALUES"
+                                        " ('01010201240301', '0101', '002000', '00'),"
+                                        " ('01010202240301', '0101', '300', NULL)"));
+    EXPECT_EQ(find_car(database, "0101")->total_distance, "5000");
+    EXPECT_THAT(database.rows("SELECT * FROM S_D17"), ElementsAre(ElementsAre("01010201240301", "0101", "2000")));
+
+    const DayRecord day = {.CarCode = "0101", .DriveCode = "0201", .StartDay = "240301", .Distance = "002500"};
+    save_pack_day(database, day, app.Obj_Inspection, app.criteria());
+    EXPECT_EQ(find_car(database, "0101")->total_distance, "5500");
 }
 
 TEST_F(Merge, AFileThatIsIncompleteOrTrickyChangesNothing)
