@@ -1,3 +1,4 @@
+#include "common/digit_texts.h"
 #include "support/controls.h"
 #include "support/pdf.h"
 #include "support/program_test.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -209,7 +211,7 @@ TEST_F(DailyViews, TheReportIsPrintedAsTheUserLeftIt)
     const std::vector<PdfPage> pages = read_pdf(dialogs.printouts.value(0));
     ASSERT_EQ(pages.size(), 1);
     for (const char* text :
-         {"Kim/0007", "B-1", "Depot 08:00 08:59 Operation 00:59 60.0", "Meal 00:29 0.0 Late", "240305", "Done",
+         {"Kim/0007", "B-1", "Depot 08:00 08:59 Operation 00:59 60.0", "Meal 00:30 0.0 Late", "240305", "Done",
           "90.0Km", "Daily total 02:00 90.0", "Unsaved", "Evaluation marks= 502", "Overspeed Freq.= 90"})
         EXPECT_THAT(pages[0].text.toStdString(), HasSubstr(text));
 }
@@ -258,15 +260,57 @@ TEST_F(DailyViews, ADayDrivenFromMidnightToMidnightLasts24Hours)
     EXPECT_EQ(read_pdf(dialogs.printouts.value(0)).at(0).text.count("24:00"), 4);
 }
 
-TEST(PrintRows, ARowThatReachesMidnightHasAPositiveDuration)
+TEST_F(DailyViews, EachRowIsPrintedAsLongAsItIsListedAndTheRowsAddUpToTheTotal)
 {
-    const char* cases[][4] = {{"08:05", "09:10", "", "01:05"},
-                              {"23:10", "00:00", "", "00:50"},
-                              {"23:10", "00:20", "", "01:10"},
-                              {"00:00", "00:00", "900.0", "24:00"},
-                              {"00:00", "00:00", "0.0", "00:00"}};
-    for (const auto& [start, end, km, duration] : cases)
-        EXPECT_EQ(print_rows({{"", start, end, "", "", "", "", km, ""}}).at(0).Seg_Time_Text, duration) << start;
+    struct Case {
+        const char* start;
+        std::vector<std::pair<int, int>> driven; // the first and the last minute of each drive at 60 km/h
+        int lasting_stop;
+    };
+    const Case cases[] = {
+        {"0800", {{480, 539}, {570, 599}}, 10},   // a later segment starts at its first minute
+        {"0800", {{480, 539}, {541, 600}}, 0},    // a segment of one minute
+        {"0800", {{480, 539}, {1380, 1439}}, 10}, // driven until midnight
+        {"0000", {{0, 1439}}, 10},                // the whole day
+    };
+    for (const auto& [start, driven, lasting_stop] : cases) {
+        database.execute_script("DELETE FROM D_D1; DELETE FROM D_D3");
+        MinuteValues speeds{};
+        for (const auto& [first, last] : driven)
+            std::fill(&speeds[first], &speeds[last] + 1, 60);
+        MinuteValues distances{};
+        std::ranges::transform(speeds, distances.begin(), [](int speed) { return speed / 6; });
+        save_pack_day(database,
+                      {.CarCode = "0001",
+                       .DriveCode = "0007",
+                       .StartDay = "240305",
+                       .StartTime = start,
+                       .EndDay = "240305",
+                       .EndTime = "2359",
+                       .Sec_Data = hex_pairs(speeds),
+                       .Sec_Distance_Data = decimal_groups(distances, 2)},
+                      app.Obj_Inspection, app.criteria());
+        app.Obj_Config.NonDrive_Minutes = lasting_stop;
+        auto& window = open_report();
+        click(window, "Command1_3");
+        const QString page = read_pdf(std::exchange(dialogs.printouts, {}).value(0)).at(0).text;
+
+        // The times of the printed list, in order, and the total under it.
+        QStringList printed;
+        for (const QRegularExpressionMatch& time :
+             QRegularExpression(R"(\d\d:\d\d)").globalMatch(page.section(Text::WorkingHours.str(), 0, 0)))
+            printed << time.captured();
+        QStringList listed;
+        int listed_minutes = 0;
+        for (const QString& line : lines(window, "VSFlexGrid1")) {
+            const QStringList cells = line.split('|');
+            listed << cells[TripColumn::Start] << cells[TripColumn::End] << cells[TripColumn::Duration];
+            listed_minutes += minute_of_day(cells[TripColumn::Duration]);
+        }
+        EXPECT_EQ(printed, listed) << start;
+        EXPECT_THAT(page.toStdString(), HasSubstr("Daily total " + duration_text(listed_minutes).toStdString()))
+            << start;
+    }
 }
 
 TEST_F(DailyViews, TheGraphWindowLeadsToTheReportOfItsOwnDayAndBack)

@@ -13,14 +13,24 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fenro {
 namespace {
+
+constexpr int listed_zooms[] = {50, 75, 100, 125, 150, 200, 300};
+
+QString percent_text(int percent)
+{
+    return QString("%1%").arg(percent);
+}
 
 /// A button that shows its caption beside its picture.
 template <class Handler>
@@ -60,7 +70,7 @@ QScrollArea* make_desk(QWidget* sheet)
 
 ReportPreview::ReportPreview(std::unique_ptr<const Document> document, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), document_(std::move(document)), dialogs_(dialogs), page_(new QSpinBox), zoom_(new QComboBox),
-      sheet_(new QLabel)
+      sheet_(new QLabel), desk_(make_desk(sheet_))
 {
     setObjectName("ReportPreview");
     setWindowTitle(document_->title());
@@ -74,21 +84,24 @@ ReportPreview::ReportPreview(std::unique_ptr<const Document> document, Dialogs& 
 
     zoom_->setObjectName("zoom");
     zoom_->setToolTip(Text::PageZoom);
-    for (const int percent : {50, 75, 100, 125, 150, 200, 300})
-        zoom_->addItem(QString("%1%").arg(percent), percent);
+    for (const int percent : listed_zooms)
+        zoom_->addItem(percent_text(percent), percent);
     zoom_->setCurrentIndex(zoom_->findData(100));
 
-    QScrollArea* desk = make_desk(sheet_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(make_tool_bar());
-    layout->addWidget(desk);
-    setFocusProxy(desk);
+    layout->addWidget(desk_);
+    setFocusProxy(desk_);
 
     connect(page_, &QSpinBox::valueChanged, this, &ReportPreview::show_page);
-    connect(page_, &QSpinBox::valueChanged, desk, [desk] { desk->verticalScrollBar()->setValue(0); });
-    connect(zoom_, &QComboBox::currentIndexChanged, this, &ReportPreview::show_page);
+    connect(page_, &QSpinBox::valueChanged, desk_, [this] { desk_->verticalScrollBar()->setValue(0); });
+    // The preview changes the zoom itself with the box's signals blocked, so this is the user's choice.
+    connect(zoom_, &QComboBox::currentIndexChanged, this, [this] {
+        zoom_chosen_ = true;
+        show_page();
+    });
     show_page();
 }
 
@@ -98,6 +111,13 @@ bool ReportPreview::event(QEvent* event)
     if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
         show_page();
     return QWidget::event(event);
+}
+
+void ReportPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!zoom_chosen_ && isVisible() && fitting_zoom(shown_) != zoom_->currentData().toInt())
+        show_page();
 }
 
 QToolBar* ReportPreview::make_tool_bar()
@@ -129,6 +149,9 @@ void ReportPreview::show_page()
     if (document_->page_count() == 0)
         return;
     const Page page = document_->page(page_->value() - 1);
+    shown_ = page.orientation;
+    if (!zoom_chosen_ && isVisible())
+        set_zoom(fitting_zoom(page.orientation));
     const double pixels_per_point = screen_pixels_per_point * devicePixelRatio() * zoom_->currentData().toInt() / 100;
     QPixmap sheet((paper_size(page.orientation) * pixels_per_point).toSize());
     sheet.fill(Qt::white);
@@ -137,6 +160,33 @@ void ReportPreview::show_page()
     painter.end();
     sheet.setDevicePixelRatio(devicePixelRatio());
     sheet_->setPixmap(sheet);
+}
+
+int ReportPreview::fitting_zoom(Orientation orientation) const
+{
+    // A sheet is taller than the desk, so the vertical scroll bar is always counted.
+    const QMargins margins = sheet_->parentWidget()->layout()->contentsMargins();
+    const int room = desk_->maximumViewportSize().width() - desk_->verticalScrollBar()->sizeHint().width() -
+                     margins.left() - margins.right();
+    const double full_width = paper_size(orientation).width() * screen_pixels_per_point;
+    return std::clamp(static_cast<int>(100 * room / full_width), listed_zooms[0], 100);
+}
+
+void ReportPreview::set_zoom(int percent)
+{
+    if (zoom_->currentData().toInt() == percent)
+        return;
+    const QSignalBlocker quiet(zoom_);
+    // A percentage between the listed ones stays in the box only while it is the fitting one.
+    for (int index = zoom_->count() - 1; index >= 0; --index)
+        if (std::ranges::find(listed_zooms, zoom_->itemData(index).toInt()) == std::end(listed_zooms))
+            zoom_->removeItem(index);
+    int index = zoom_->findData(percent);
+    if (index < 0) {
+        index = static_cast<int>(std::ranges::upper_bound(listed_zooms, percent) - std::begin(listed_zooms));
+        zoom_->insertItem(index, percent_text(percent), percent);
+    }
+    zoom_->setCurrentIndex(index);
 }
 
 void ReportPreview::save()
