@@ -4,6 +4,7 @@
 #include "platform/zip.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QtEndian>
 
 namespace fenro {
@@ -30,6 +31,25 @@ TEST_F(Zip, EntriesStayInTheFolderAndOverwriteNothing)
     for (int number = 1; const QString& file : files)
         EXPECT_EQ(read_file(file).toInt(), number++);
     EXPECT_TRUE(read_file(path("exp/exp.mdb")) == export_template);
+}
+
+TEST_F(Zip, ManyFilesOfOneNameTakeNoLongerThanAsManyOfTheirOwnNames)
+{
+    const auto seconds_to_unpack = [&](const QString& name, bool one_name) {
+        ZipEntries entries;
+        for (int number = 0; number < 5000; ++number)
+            entries.push_back({one_name ? "day.vkq" : QString("%1.vkq").arg(number), {}});
+        const QString archive = scratch.filePath(name + ".zip");
+        write_archive(archive, entries);
+        make_folder(path(name));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(extract_zip(archive, path(name)).size(), 5000) << name;
+        return timer.elapsed() / 1000.0;
+    };
+    const double own_names = seconds_to_unpack("own", false);
+    EXPECT_LT(seconds_to_unpack("one", true), 4 * own_names + 0.5);
+    EXPECT_TRUE(QFile::exists(path("one/day (5000).vkq")));
 }
 
 TEST_F(Zip, ADamagedOrAbsurdArchiveYieldsNothing)
