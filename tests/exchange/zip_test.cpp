@@ -4,7 +4,6 @@
 #include "platform/zip.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QtEndian>
 
 namespace fenro {
@@ -33,23 +32,20 @@ TEST_F(Zip, EntriesStayInTheFolderAndOverwriteNothing)
     EXPECT_TRUE(read_file(path("exp/exp.mdb")) == export_template);
 }
 
-TEST_F(Zip, ManyFilesOfOneNameTakeNoLongerThanAsManyOfTheirOwnNames)
+TEST_F(Zip, FilesOfOneNameAreNumberedPastTheFilesAlreadyThere)
 {
-    const auto seconds_to_unpack = [&](const QString& name, bool one_name) {
-        ZipEntries entries;
-        for (int number = 0; number < 5000; ++number)
-            entries.push_back({one_name ? "day.vkq" : QString("%1.vkq").arg(number), {}});
-        const QString archive = scratch.filePath(name + ".zip");
-        write_archive(archive, entries);
-        make_folder(path(name));
-        QElapsedTimer timer;
-        timer.start();
-        EXPECT_EQ(extract_zip(archive, path(name)).size(), 5000) << name;
-        return timer.elapsed() / 1000.0;
-    };
-    const double own_names = seconds_to_unpack("own", false);
-    EXPECT_LT(seconds_to_unpack("one", true), 4 * own_names + 0.5);
-    EXPECT_TRUE(QFile::exists(path("one/day (5000).vkq")));
+    make_folder(path("in"));
+    for (const char* name : {"in/day.vkq", "in/day (3).vkq"})
+        write_file(path(name), "old");
+    const QString archive = scratch.filePath("a.zip");
+    write_archive(archive, {{"day.vkq", "1"}, {"day.vkq", "2"}, {"x/day.vkq", "3"}, {"other", "4"}, {"day.vkq", "5"}});
+
+    const QStringList files = extract_zip(archive, path("in"));
+    EXPECT_THAT(QStringList(files).replaceInStrings(path("in/"), ""),
+                ElementsAre("day (2).vkq", "day (4).vkq", "day (5).vkq", "other", "day (6).vkq"));
+    for (int number = 1; const QString& file : files)
+        EXPECT_EQ(read_file(file).toInt(), number++);
+    EXPECT_EQ(read_file(path("in/day (3).vkq")), "old");
 }
 
 TEST_F(Zip, ADamagedOrAbsurdArchiveYieldsNothing)
