@@ -40,12 +40,22 @@ bool has_computed_columns(Database& source, const QString& table)
     return false;
 }
 
+/// An index on an expression, or on the rows that a condition picks, has the integrity check compute a value for every
+/// row of its table. One value may take seconds, which no progress handler can cut short. An export has none.
+bool has_computed_indexes(Database& source)
+{
+    return source.exists(
+        "SELECT 1 FROM pragma_table_list AS t JOIN pragma_index_list(t.name, t.schema) AS i"
+        " WHERE i.partial OR EXISTS (SELECT 1 FROM pragma_index_xinfo(i.name, t.schema) WHERE cid = -2)");
+}
+
 void merge_sqlite_file(Database& database, const QString& path, const std::function<void(int)>& working)
 {
     int tables_done = 0;
     Database source(path, Database::Access::Untrusted);
     source.on_progress([&] { working(tables_done); });
-    if (std::ranges::any_of(merged_tables, [&](const char* table) { return has_computed_columns(source, table); }))
+    if (std::ranges::any_of(merged_tables, [&](const char* table) { return has_computed_columns(source, table); }) ||
+        has_computed_indexes(source))
         throw Failure("the file is no exported database");
     if (!source.is_sound())
         throw Failure("the file is damaged, or is no database");

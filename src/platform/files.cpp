@@ -93,22 +93,40 @@ QString find_file(const QString& folder, const QString& name)
     return {};
 }
 
-QString unused_path(const QString& path)
+namespace {
+
+/// The first free one of `path`, "name (2).ending", ... from the one numbered `number` on, which becomes its number.
+/// The plain path counts as 1, or as 0.
+QString first_unused_path(const QString& path, int& number)
 {
     const QFileInfo file(path);
     const QString ending = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
     const QString stem = path.chopped(ending.size());
-    QString candidate = path;
-    for (int number = 2; QFileInfo::exists(candidate); ++number)
-        candidate = stem + QString(" (%1)").arg(number) + ending;
-    return candidate;
+    const auto candidate = [&] { return number < 2 ? path : stem + QString(" (%1)").arg(number) + ending; };
+    while (QFileInfo::exists(candidate()))
+        number = std::max(number, 1) + 1;
+    return candidate();
+}
+
+} // namespace
+
+QString unused_path(const QString& path)
+{
+    int number = 1;
+    return first_unused_path(path, number);
 }
 
 QString move_into(const QString& folder, const QString& name, const QString& file)
 {
+    return FolderFilling(folder).move_into(name, file);
+}
+
+QString FolderFilling::move_into(const QString& name, const QString& file)
+{
     QString plain = name.section(QRegularExpression(R"([/\\])"), -1);
     plain.replace(QRegularExpression(R"(^\.|^$|[\x00-\x1f])"), "_");
-    const QString path = unused_path(folder + '/' + plain);
+    const QString wanted = folder_ + '/' + plain;
+    const QString path = first_unused_path(wanted, numbers_[wanted]);
     replace_file(file, path);
     return path;
 }

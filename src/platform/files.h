@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,20 @@ QString unused_path(const QString& path);
 /// Moves `file` into `folder`, on the same file system, and gives its new path. `name` may come from outside: whatever
 /// it says, the file lands directly in that folder, is not hidden, and overwrites nothing.
 QString move_into(const QString& folder, const QString& name, const QString& file);
+
+/// Moves many files into one folder as `move_into` does. Each that shares its name with an earlier one looks for a free
+/// path after the one that the earlier one took, so that an archive of many files of one name takes no quadratic time.
+class FolderFilling {
+public:
+    explicit FolderFilling(const QString& folder) : folder_(folder) {}
+
+    QString move_into(const QString& name, const QString& file);
+
+private:
+    QString folder_;
+    /// For each plain path, the number of the one that its last file took.
+    QHash<QString, int> numbers_;
+};
 
 /// What follows the last separator of a path.
 QString File_Name_Only(const QString& path);

@@ -176,8 +176,9 @@ QStringList extract_zip(const QString& archive, const QString& folder, const std
         for (const QString& path : paths)
             QFile::remove(path);
     });
+    FolderFilling filling(folder);
     for (const Entry& entry : entries) {
-        paths << move_into(folder, entry.name, workplace.file(entry.index));
+        paths << filling.move_into(entry.name, workplace.file(entry.index));
         if (working)
             working();
     }

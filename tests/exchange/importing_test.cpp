@@ -111,6 +111,31 @@ TEST_F(Import, MergesTheExpFolderOnceAnArchiveWaitsAndSetsFailuresAside)
     EXPECT_EQ(app.windows().find("frm_Pack_check"), nullptr);
 }
 
+TEST_F(Import, GivesUpOnADatabaseThatWouldTakeHoursToCheckAndGoesOn)
+{
+    // The check of the index searches a megabyte for half of it, for seconds on each row of the table.
+    const QString file = scratch.filePath("slow.mdb");
+    create_period_database(file);
+    {
+        Database crafted(file);
+        crafted.execute("INSERT INTO D_D1 (D_F1) VALUES ('a')");
+        const QString quick = "length(printf('%.*c', 999000, D_F1))";
+        crafted.execute_script("CREATE INDEX slow ON D_D1 (" + quick + ')');
+        crafted.execute_script("PRAGMA writable_schema = ON");
+        crafted.execute(
+            "UPDATE sqlite_schema SET sql = replace(sql, ?1, ?2) WHERE name = 'slow'",
+            {quick, "length(replace(printf('%.*c', 999000, D_F1), printf('%.*c', 499000, D_F1) || 'b', ''))"});
+    }
+    write_archive(path("exp/slow.zip"), {{"slow.mdb", read_file(file)}});
+    write_archive(path("exp/slow (2).zip"), {{"next.mdb", database_with("0001")}});
+    MDIForm_Activate(app);
+    EXPECT_THAT(messages(),
+                ElementsAre(Text::NewDataFound, Names(path("exp/failed/slow.mdb")), Text::OperationSuccess));
+    EXPECT_THAT(drivers(), ElementsAre("0001kim"));
+    EXPECT_THAT(files_in("exp"), ElementsAre("exp.mdb"));
+    EXPECT_THAT(files_in("exp/failed"), ElementsAre("slow.mdb"));
+}
+
 TEST_F(Import, OfAChosenArchiveDeletesItOnlyAfterSuccess)
 {
     const QString archive = scratch.filePath("chosen.zip");

@@ -64,6 +64,7 @@ TEST_F(Merge, AFileThatIsIncompleteOrTrickyChangesNothing)
              "DROP TABLE D_D8; CREATE VIEW D_D8 AS SELECT 'a' AS D_F1, 'b' AS D_F2",
              "DROP TABLE D_D8; CREATE TABLE D_D8 (D_F1, D_F2 AS (zeroblob(500000))); INSERT INTO D_D8 VALUES ('a')",
              "INSERT INTO D_D8 VALUES ('a', zeroblob(5000000))",
+             "CREATE TABLE other (a); CREATE INDEX picked ON other (a) WHERE a > ''",
              "CREATE INDEX lost ON D_D1 (D_F1); PRAGMA writable_schema = ON; DELETE FROM sqlite_schema WHERE name = "
              "'lost'",
          }) {

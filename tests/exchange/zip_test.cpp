@@ -32,6 +32,22 @@ TEST_F(Zip, EntriesStayInTheFolderAndOverwriteNothing)
     EXPECT_TRUE(read_file(path("exp/exp.mdb")) == export_template);
 }
 
+TEST_F(Zip, FilesOfOneNameAreNumberedPastTheFilesAlreadyThere)
+{
+    make_folder(path("in"));
+    for (const char* name : {"in/day.vkq", "in/day (3).vkq"})
+        write_file(path(name), "old");
+    const QString archive = scratch.filePath("a.zip");
+    write_archive(archive, {{"day.vkq", "1"}, {"day.vkq", "2"}, {"x/day.vkq", "3"}, {"other", "4"}, {"day.vkq", "5"}});
+
+    const QStringList files = extract_zip(archive, path("in"));
+    EXPECT_THAT(QStringList(files).replaceInStrings(path("in/"), ""),
+                ElementsAre("day (2).vkq", "day (4).vkq", "day (5).vkq", "other", "day (6).vkq"));
+    for (int number = 1; const QString& file : files)
+        EXPECT_EQ(read_file(file).toInt(), number++);
+    EXPECT_EQ(read_file(path("in/day (3).vkq")), "old");
+}
+
 TEST_F(Zip, ADamagedOrAbsurdArchiveYieldsNothing)
 {
     const QString archive = scratch.filePath("a.zip");
