@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <map>
+#include <vector>
 
 namespace fenro {
 
@@ -19,9 +20,19 @@ struct XlsOutline {
     XlsCells formula_results;
     /// Its numbers as stored. Of a date and time, FreeXL gives only the part that it believes the format to show.
     XlsCells numbers;
+    /// Its cells that hold one of the workbook's shared texts. FreeXL garbles a text that goes on over more than one
+    /// record of their table, or fails on the whole file.
+    XlsCells shared_texts;
+    /// Where in the file the kinds of the table and of the cells of every sheet that hold its texts lie, the two bytes
+    /// of each one by one.
+    std::vector<qint64> shared_text_kinds;
 };
 
 /// From the bytes of an .xls file. Throws a Failure unless the active sheet is there up to its closing record.
 XlsOutline outline_of(const QByteArray& file);
+
+/// The file with the table of shared texts and the cells that hold them turned into records that
+/// readers pass over.
+QByteArray without_shared_texts(QByteArray file, const XlsOutline& outline);
 
 } // namespace fenro

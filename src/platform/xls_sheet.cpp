@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <freexl.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,14 +69,30 @@ unsigned info(const void* book, unsigned short what)
     return answer;
 }
 
+/// FreeXL reads only from a path. This one lasts as long as the process.
+QByteArray path_of_copy(const QByteArray& file)
+{
+    const int copy = ::memfd_create("workbook", 0);
+    QFile writer;
+    if (copy < 0 || !writer.open(copy, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        writer.write(file) != file.size())
+        throw Failure(qt_error_string());
+    return "/proc/self/fd/" + QByteArray::number(copy);
+}
+
 /// For an isolated process only: FreeXL crashes on some damaged files. The handle ends with that process.
 XlsCells read_cells(const QString& path)
 {
-    auto [active_sheet, cells, numbers] = outline_of(read_file(path));
+    const QByteArray file = read_file(path);
+    XlsOutline outline = outline_of(file);
+    auto& [active_sheet, cells, numbers, shared_texts, _] = outline;
     const void* book = nullptr;
     unsigned rows = 0;
     unsigned short columns = 0;
-    require(freexl_open(QFile::encodeName(path), &book));
+    // It reads the shared texts wrong when they are long, and has no need of them.
+    require(freexl_open(path_of_copy(without_shared_texts(file, outline)), &book));
+    if (book == nullptr)
+        throw Failure("the file is cut short or damaged");
     if (info(book, FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
         throw Failure("it is encrypted");
     require(freexl_select_active_worksheet(book, active_sheet));
@@ -92,6 +109,7 @@ XlsCells read_cells(const QString& path)
             else if (cell.type != FREEXL_CELL_NULL)
                 cells.try_emplace(place, value_of(cell));
         }
+    cells.merge(shared_texts);
     if (!std::ranges::includes(std::views::keys(cells), std::views::keys(numbers)))
         throw Failure("some of its cells cannot be read");
     return cells;
@@ -138,7 +156,8 @@ QDateTime moment_after(double days)
 XlsSheet::XlsSheet(const QString& path)
 {
     try {
-        cells_ = unpacked(run_isolated([&] { return packed(read_cells(path)); }, {.time = patience_for(path)}));
+        const IsolationLimits limits{.time = patience_for(path), .file_size = QFileInfo(path).size()};
+        cells_ = unpacked(run_isolated([&] { return packed(read_cells(path)); }, limits));
     } catch (const Failure& failure) {
         const QString reason = failure.what();
         throw Failure(reason.startsWith(path) ? reason : path + ": " + reason);

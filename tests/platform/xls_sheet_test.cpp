@@ -51,6 +51,28 @@ TEST_F(XlsReading, KnowsAMomentInEveryUsualForm)
         EXPECT_EQ(sheet.moment({4, column}, day), QDateTime(day.addDays(1), {1, 10}, Qt::UTC)) << column;
 }
 
+TEST_F(XlsReading, ReadsLongTextsWhole)
+{
+    // So many texts before them that the table of texts goes on over several records, and each long one starts
+    // somewhere inside one. The last two change between one and two bytes a character on the way.
+    write_xls(path, R"([[f"짧은 {n}"] for n in range(1500)] + [[
+        "".join(chr(ord("a") + n % 26) for n in range(9000)), "".join(chr(0xAC00 + n % 2000) for n in range(9000)),
+        "fuel " * 1800 + "주유 " * 1500, "주유 " * 1500 + "fuel " * 1800, "after"]])");
+    const XlsSheet sheet(path);
+
+    QString letters, syllables;
+    for (int n = 0; n < 9000; ++n) {
+        letters += QChar('a' + n % 26);
+        syllables += QChar(0xAC00 + n % 2000);
+    }
+    const QStringList texts = {letters, syllables, QString("fuel ").repeated(1800) + QString("주유 ").repeated(1500),
+                               QString("주유 ").repeated(1500) + QString("fuel ").repeated(1800), "after"};
+    for (int column = 1; column <= 5; ++column)
+        EXPECT_EQ(sheet.value({1501, column}).text, texts[column - 1]) << column;
+    for (int row = 1; row <= 1500; ++row)
+        ASSERT_EQ(sheet.text({row, 1}), QString("짧은 %1").arg(row - 1));
+}
+
 TEST_F(XlsReading, GivesTheSavedResultOfAFormula)
 {
     write_xls(path, R"([[1, Formula("A1+1.5")]])");

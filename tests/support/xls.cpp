@@ -10,7 +10,27 @@ namespace {
 constexpr auto writer = R"py(
 import sys
 from datetime import date, datetime, time
-from xlwt import Formula, Workbook, easyxf
+from struct import pack
+from xlwt import BIFFRecords, Formula, Workbook, easyxf
+
+def add_text(table, text):
+    """A text that goes on in further records takes one byte a character in each one where it can."""
+    units = text.encode("utf_16_le")
+    characters = [units[i:i + 2] for i in range(0, len(units), 2)]
+    if 0x2020 - len(table._current_piece) < 5:
+        table._new_piece()
+    table._current_piece += pack("<H", len(characters))
+    while True:
+        room = 0x2020 - len(table._current_piece) - 1
+        narrow = all(c[1] == 0 for c in characters[:room])
+        part = characters[:room] if narrow else characters[:room // 2]
+        table._current_piece += bytes([not narrow]) + b"".join(c[:1] if narrow else c for c in part)
+        characters = characters[len(part):]
+        if not characters:
+            break
+        table._new_piece()
+
+BIFFRecords.SharedStringTable._add_to_sst = add_text
 
 FORMATS = {date: "yyyy-mm-dd", time: "hh:mm", datetime: "yyyy-mm-dd hh:mm:ss"}
 book = Workbook()
