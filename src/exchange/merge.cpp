@@ -67,8 +67,10 @@ void merge_sqlite_file(Database& database, const QString& path, const std::funct
         const QString all_rows = QString("SELECT %1 FROM %2 NOT INDEXED").arg(columns_of(table).join(','), table);
         for (Recordset rows = source.query(all_rows); rows.next();) {
             database.execute(statement, rows.values());
+            // Every column of a summary is taken from the file.
             if (table == "D_D1")
-                take_stored_distance_as_booked(database, rows.text(0));
+                take_distance_as_booked(database, rows.text("D_F1"), rows.text("D_F2"), rows.text("D_F8"),
+                                        rows.text("D_F26"));
         }
         working(++tables_done);
     }

@@ -87,7 +87,9 @@ std::optional<qint64> booked_distance(Database& database, const DayKey& key)
 
 void note_booked_distance(Database& database, const QString& day_key, const QString& car, qint64 tenths_km)
 {
-    database.save("S_D17", {{"D_F1", day_key}, {"D_F2", car}, {"D_F3", tenths_km}});
+    database.execute("INSERT INTO S_D17 (D_F1, D_F2, D_F3) VALUES (?1, ?2, ?3) ON CONFLICT (D_F1) DO UPDATE SET D_F2 = "
+                     "?2, D_F3 = ?3",
+                     {day_key, car, tenths_km});
 }
 
 /// Only pack days book, and only they have a start second.
@@ -176,9 +178,11 @@ void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km)
     note_booked_distance(database, key.text(), key.car, tenths_km);
 }
 
-void take_stored_distance_as_booked(Database& database, const QString& day_key)
+void take_distance_as_booked(Database& database, const QString& day_key, const QString& car, const QString& distance,
+                             const QString& start_second)
 {
-    take_as_booked(database, database.query(QString(stored_pack_days) + " AND D_F1 = ?", {day_key}));
+    if (!start_second.trimmed().isEmpty())
+        note_booked_distance(database, day_key, car, integer_of(distance));
 }
 
 void take_stored_distances_as_booked(Database& database)

@@ -30,10 +30,11 @@ void DB_Save_D_D6(Database& database, const DayRecord& day);
 /// and the next save of the day books only what it adds to that distance. Other days book nothing.
 void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km);
 
-/// A day that arrives from another site books nothing here. Call it after its summary is stored: when that is a pack
-/// day's, its distance is taken for what the day has booked, as the car's register came with it, so that reading the
-/// day here books only what it adds.
-void take_stored_distance_as_booked(Database& database, const QString& day_key);
+/// A day that arrives from another site books nothing here. Call it with the summary as it is stored: when that is a
+/// pack day's, with a start second, its distance is taken for what the day has booked, as the car's register came
+/// with it, so that reading the day here books only what it adds.
+void take_distance_as_booked(Database& database, const QString& day_key, const QString& car, const QString& distance,
+                             const QString& start_second);
 /// The same for every stored pack day.
 void take_stored_distances_as_booked(Database& database);
 
