@@ -2,7 +2,6 @@
 
 #include "platform/failure.h"
 #include "platform/jet_database.h"
-#include "tripdb/day_store.h"
 #include "tripdb/schema.h"
 
 #include <QFile>
@@ -65,13 +64,8 @@ void merge_sqlite_file(Database& database, const QString& path, const std::funct
         const QString statement = merging_statement(table);
         // In the file's own order, so that the later of two rows with one key wins.
         const QString all_rows = QString("SELECT %1 FROM %2 NOT INDEXED").arg(columns_of(table).join(','), table);
-        for (Recordset rows = source.query(all_rows); rows.next();) {
+        for (Recordset rows = source.query(all_rows); rows.next();)
             database.execute(statement, rows.values());
-            // Every column of a summary is taken from the file.
-            if (table == "D_D1")
-                take_distance_as_booked(database, rows.text("D_F1"), rows.text("D_F2"), rows.text("D_F8"),
-                                        rows.text("D_F26"));
-        }
         working(++tables_done);
     }
     transaction.commit();

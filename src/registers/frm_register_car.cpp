@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "texts/standard.h"
-#include "tripdb/day_store.h"
 
 namespace fenro {
 namespace {
@@ -32,7 +31,7 @@ frmRegister_Car::frmRegister_Car(Program& app) : RegisterWindow(app, "frmRegiste
         {23, Text::StandardSpeed, new NumberBox("TDBNum_Car_2", 5), "80", "0", "Km/h"},
     };
     build({
-        .table = {.name = "S_D1", .removes_with = forget_booked_distances},
+        .table = {"S_D1"},
         .load_location = 1034,
         .button_location = 1035,
         .columns = {{1, Text::CarCode}, {2, Text::ManagementNumber}, {3, Text::VehicleNumber}},

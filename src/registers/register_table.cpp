@@ -58,12 +58,7 @@ void RegisterTable::change(Database& database, const QString& key, const Record&
 
 bool RegisterTable::remove(Database& database, const QString& key) const
 {
-    Transaction transaction(database);
-    const bool removed = database.execute("DELETE FROM " + name + " WHERE D_F1 = ?", {key}) > 0;
-    if (removed && removes_with)
-        removes_with(database, key);
-    transaction.commit();
-    return removed;
+    return database.execute("DELETE FROM " + name + " WHERE D_F1 = ?", {key}) > 0;
 }
 
 } // namespace fenro

@@ -32,8 +32,6 @@ struct RegisterTable {
     /// In a table that is listed one date at a time, the field of that date.
     int date_field = 0;
     int order_field = key_field;
-    /// Removes what belongs to a row that is deleted, in the same transaction.
-    void (*removes_with)(Database& database, const QString& key) = nullptr;
 
     /// All rows, or those of one date when the table has a `date_field`.
     std::vector<Record> rows(Database& database, const QString& date = {}) const;

@@ -77,28 +77,23 @@ void read_texts(const Recordset& row, const DayTable& table, DayRecord& day)
         day.*text.member = row.text(text.column);
 }
 
-/// What the day has booked on its car, in 0.1 km; nothing when it has never booked. S_D17 keeps it when the day's rows
-/// are deleted, so that a day read again books only what it adds.
+/// Only pack days book, and only they have a start second.
+constexpr const char* stored_pack_day = "SELECT D_F8 FROM D_D1 WHERE D_F1 = ? AND trim(D_F26) <> ''";
+
+/// What the stored pack day has booked on its car, in 0.1 km: its distance.
+std::optional<qint64> booked_by_stored_day(Database& database, const DayKey& key)
+{
+    const auto distance = database.value(stored_pack_day, {key.text()});
+    return distance ? std::optional<qint64>(integer_of(*distance)) : std::nullopt;
+}
+
+/// What the day has booked on its car, also when its rows were deleted; nothing when it has never booked.
 std::optional<qint64> booked_distance(Database& database, const DayKey& key)
 {
-    const auto distance = database.value("SELECT D_F3 FROM S_D17 WHERE D_F1 = ?", {key.text()});
-    return distance ? std::optional<qint64>(distance->toLongLong()) : std::nullopt;
-}
-
-void note_booked_distance(Database& database, const QString& day_key, const QString& car, qint64 tenths_km)
-{
-    database.execute("INSERT INTO S_D17 (D_F1, D_F2, D_F3) VALUES (?1, ?2, ?3) ON CONFLICT (D_F1) DO UPDATE SET D_F2 = "
-                     "?2, D_F3 = ?3",
-                     {day_key, car, tenths_km});
-}
-
-/// Only pack days book, and only they have a start second.
-constexpr const char* stored_pack_days = "SELECT D_F1, D_F2, D_F8 FROM D_D1 WHERE trim(D_F26) <> ''";
-
-void take_as_booked(Database& database, Recordset days)
-{
-    while (days.next())
-        note_booked_distance(database, days.text(0), days.text(1), integer_of(days.text(2)));
+    if (const std::optional<qint64> booked = booked_by_stored_day(database, key))
+        return booked;
+    const auto distance = database.value("SELECT D_F2 FROM S_D17 WHERE D_F1 = ?", {key.text()});
+    return distance ? std::optional<qint64>(integer_of(*distance)) : std::nullopt;
 }
 
 /// Raises the car's total and lowers its countdowns, which are in km.
@@ -141,9 +136,7 @@ void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& crit
     const int mark = evaluation_mark(day.figures(minutes), criteria);
 
     Transaction transaction(database);
-    const qint64 distance = integer_of(day.Distance);
-    book_distance(database, day.CarCode, distance - booked_distance(database, day.key()).value_or(0));
-    note_booked_distance(database, day.key().text(), day.CarCode, distance);
+    book_distance(database, day.CarCode, integer_of(day.Distance) - booked_distance(database, day.key()).value_or(0));
     save_row(database, summary_table, summary, {{"D_F15", minutes}, {"D_F16", mark_text(mark)}});
     mark_month_for_upload(database, day.StartDay.left(4));
     transaction.commit();
@@ -171,28 +164,15 @@ void DB_Save_D_D6(Database& database, const DayRecord& day)
 
 void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km)
 {
-    const std::optional<qint64> booked = booked_distance(database, key);
-    if (!booked || *booked == tenths_km || !database.exists(QString(stored_pack_days) + " AND D_F1 = ?", {key.text()}))
-        return;
-    book_distance(database, key.car, tenths_km - *booked);
-    note_booked_distance(database, key.text(), key.car, tenths_km);
+    if (const std::optional<qint64> booked = booked_by_stored_day(database, key); booked && *booked != tenths_km)
+        book_distance(database, key.car, tenths_km - *booked);
 }
 
-void take_distance_as_booked(Database& database, const QString& day_key, const QString& car, const QString& distance,
-                             const QString& start_second)
+void keep_bookings(Database& database, const QString& which_summaries, const SqlValues& values)
 {
-    if (!start_second.trimmed().isEmpty())
-        note_booked_distance(database, day_key, car, integer_of(distance));
-}
-
-void take_stored_distances_as_booked(Database& database)
-{
-    take_as_booked(database, database.query(stored_pack_days));
-}
-
-void forget_booked_distances(Database& database, const QString& car)
-{
-    database.execute("DELETE FROM S_D17 WHERE D_F2 = ?", {car});
+    database.execute("INSERT INTO S_D17 (D_F1, D_F2) SELECT D_F1, D_F8 FROM D_D1 WHERE (" + which_summaries +
+                         ") AND trim(D_F26) <> '' ON CONFLICT (D_F1) DO UPDATE SET D_F2 = excluded.D_F2",
+                     values);
 }
 
 void DB_Save_SYSTEM(Database& database, const PackSystem& pack)

@@ -26,21 +26,13 @@ void DB_Save_D_D5(Database& database, const DayRecord& day);
 /// The per-minute engine speeds, into D_D8.
 void DB_Save_D_D6(Database& database, const DayRecord& day);
 
-/// Call it before a summary gets a distance from elsewhere. When that is a stored pack day's, the car's total follows,
-/// and the next save of the day books only what it adds to that distance. Other days book nothing.
+/// Call it before a summary gets a distance from elsewhere. When that is a pack day's, the car's total follows: the
+/// next save of the day takes the summary's distance for what has been booked. Other days book nothing.
 void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km);
 
-/// A day that arrives from another site books nothing here. Call it with the summary as it is stored: when that is a
-/// pack day's, with a start second, its distance is taken for what the day has booked, as the car's register came
-/// with it, so that reading the day here books only what it adds.
-void take_distance_as_booked(Database& database, const QString& day_key, const QString& car, const QString& distance,
-                             const QString& start_second);
-/// The same for every stored pack day.
-void take_stored_distances_as_booked(Database& database);
-
-/// Call it when a car leaves the register. A car registered anew under its code starts afresh and books every day
-/// that it reads, also one that its predecessor read.
-void forget_booked_distances(Database& database, const QString& car);
+/// Call it before summaries are deleted, with the condition that picks them: S_D17 keeps what their pack days have
+/// booked, so that a day read again books only what it adds. Deleting days leaves the car's total as it is.
+void keep_bookings(Database& database, const QString& which_summaries, const SqlValues& values);
 
 void DB_Save_SYSTEM(Database& database, const PackSystem& pack);
 void save_second_record(Database& database, const SecondRecord& record);

@@ -2,7 +2,6 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "tripdb/day_store.h"
 
 #include <QFileInfo>
 
@@ -44,7 +43,7 @@ constexpr Table tables[] = {
     {"S_D14", 21, nullptr},        // settings
     {"S_D15", 11, nullptr},        // default exchange intervals
     {"S_D16", 2, "D_F1", 1, 2},    // months to upload
-    {"S_D17", 3, "D_F1", 1, 3, 2}, // distances booked on the cars
+    {"S_D17", 2, "D_F1", 1, 2, 2}, // distances booked by deleted pack days
     {"S_M", 13},                   // trips from outside sheets
     {"S_M1", 6, "Key"},            // maintenance log
     {"D_H", 8, nullptr, 1, 3},     // ranking work table
@@ -115,12 +114,11 @@ void create_trip_tables(Database& database)
     database.execute_script(first_rows);
 }
 
-/// Version 1 kept what a pack day had booked on its car only in the day's own summary, which a deletion takes along.
+/// Version 1 forgot what a pack day had booked on its car when the day was deleted.
 void add_booked_distances(Database& database)
 {
     Transaction transaction(database);
     create_table(database, table_named("S_D17"));
-    take_stored_distances_as_booked(database);
     database.execute_script("PRAGMA user_version = 2");
     transaction.commit();
 }

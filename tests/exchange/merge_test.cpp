@@ -49,7 +49,6 @@ TEST_F(Merge, BooksNothingAndAPackDayReadHereAfterwardsBooksOnlyWhatItAdds)
                                         " ('01010201240301', '0101', '002000', '00'),"
                                         " ('01010202240301', '0101', '300', NULL)"));
     EXPECT_EQ(find_car(database, "0101")->total_distance, "5000");
-    EXPECT_THAT(database.rows("SELECT * FROM S_D17"), ElementsAre(ElementsAre("01010201240301", "0101", "2000")));
 
     const DayRecord day = {.CarCode = "0101", .DriveCode = "0201", .StartDay = "240301", .Distance = "002500"};
     save_pack_day(database, day, app.Obj_Inspection, app.criteria());

@@ -185,20 +185,5 @@ TEST_F(CarRegister, SaysDeletedOnlyWhenARowWasDeleted)
     EXPECT_EQ(list().row_count(), 1);
 }
 
-TEST_F(CarRegister, ADeletedCarTakesTheDistancesBookedOnItAlong)
-{
-    start_with_two_cars();
-    database.execute("INSERT INTO S_D17 VALUES ('00010201240301', '0001', 10), ('00020201240301', '0002', 20)");
-    dialogs.confirmations = {true, true};
-    break_writes_to("S_D17");
-    EXPECT_EQ(press(delete_button), said(Text::ConfirmDelete, Text::DeleteFailed));
-    EXPECT_THAT(cars(), ElementsAre("0001|A", "0002|B"));
-
-    database.execute_script("DROP TRIGGER no_DELETE_S_D17");
-    EXPECT_EQ(press(delete_button), said(Text::ConfirmDelete, Text::Deleted));
-    EXPECT_THAT(cars(), ElementsAre("0002|B"));
-    EXPECT_THAT(stored("SELECT D_F1, D_F2, D_F3 FROM S_D17"), ElementsAre("00020201240301|0002|20"));
-}
-
 } // namespace
 } // namespace fenro
