@@ -78,7 +78,8 @@ void read_texts(const Recordset& row, const DayTable& table, DayRecord& day)
 }
 
 /// Only pack days book, and only they have a start second.
-constexpr const char* stored_pack_day = "SELECT D_F8 FROM D_D1 WHERE D_F1 = ? AND trim(D_F26) <> ''";
+const QString is_pack_day = "trim(D_F26) <> ''";
+const QString stored_pack_day = "SELECT D_F8 FROM D_D1 WHERE D_F1 = ? AND " + is_pack_day;
 
 /// What the stored pack day has booked on its car, in 0.1 km: its distance.
 std::optional<qint64> booked_by_stored_day(Database& database, const DayKey& key)
@@ -170,8 +171,8 @@ void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km)
 
 void keep_bookings(Database& database, const QString& which_summaries, const SqlValues& values)
 {
-    database.execute("INSERT INTO S_D17 (D_F1, D_F2) SELECT D_F1, D_F8 FROM D_D1 WHERE (" + which_summaries +
-                         ") AND trim(D_F26) <> '' ON CONFLICT (D_F1) DO UPDATE SET D_F2 = excluded.D_F2",
+    database.execute("INSERT INTO S_D17 (D_F1, D_F2) SELECT D_F1, D_F8 FROM D_D1 WHERE (" + which_summaries + ") AND " +
+                         is_pack_day + " ON CONFLICT (D_F1) DO UPDATE SET D_F2 = excluded.D_F2",
                      values);
 }
 
