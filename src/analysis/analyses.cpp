@@ -11,24 +11,26 @@ namespace fenro {
 namespace {
 
 constexpr EventAnalysis event_analyses[] = {
-    {RT_QUICK_BRAKE, &DayRecord::braking_records, CAL_QUICK_BRAKE, CAL_QUICK_BRAKE_USB, "quick_brake", print_table_data,
-     Excel_Quick_Brake},
-    {RT_OVER_SPEED, &DayRecord::Sec_Data, CAL_TIME_SPEED, CAL_TIME_SPEED_USB, "over_speed", print_table_data,
+    {RT_QUICK_BRAKE, "D_D2", &DayRecord::braking_records, CAL_QUICK_BRAKE, CAL_QUICK_BRAKE_USB, "quick_brake",
+     print_table_data, Excel_Quick_Brake},
+    {RT_OVER_SPEED, "D_D3", &DayRecord::Sec_Data, CAL_TIME_SPEED, CAL_TIME_SPEED_USB, "over_speed", print_table_data,
      Excel_Over_Speed},
-    {RT_LONG_OVER, &DayRecord::long_over_speed_slots, CAL_LONG_OVER, CAL_LONG_OVER, "long_over_speed", print_table_data,
-     Excel_Long_Over},
-    {RT_SPEED_RATE, &DayRecord::speed_bands, CAL_SPEED_DIST, CAL_SPEED_DIST_USB, "speed_bands", speed_band_data,
+    {RT_LONG_OVER, "D_D3", &DayRecord::long_over_speed_slots, CAL_LONG_OVER, CAL_LONG_OVER, "long_over_speed",
+     print_table_data, Excel_Long_Over},
+    // A day without speed bands has driven no distance in any: its row holds twelve zeros.
+    {RT_SPEED_RATE, "D_D3", nullptr, CAL_SPEED_DIST, CAL_SPEED_DIST_USB, "speed_bands", speed_band_data,
      Excel_Speed_Rate},
-    {RT_QUICK_ACCEL, &DayRecord::acceleration_records, nullptr, CAL_QUICK_ACCEL_USB, "quick_acceleration",
+    {RT_QUICK_ACCEL, "D_D2", &DayRecord::acceleration_records, nullptr, CAL_QUICK_ACCEL_USB, "quick_acceleration",
      print_table_data, Excel_Quick_Accel},
 };
 
-/// The keys of the scope's days that have a summary.
-QStringList summarised_days(Database& database, const ReportScope& scope)
+/// The keys of the scope's days that have a summary and a row of `day_table`.
+QStringList summarised_days(Database& database, const ReportScope& scope, const QString& day_table)
 {
     const QString pair = scope.car.code + scope.driver.code;
-    return database.column("SELECT D_F1 FROM D_D1 WHERE D_F1 BETWEEN ? AND ? AND substr(D_F1,1,8) = ? ORDER BY D_F1",
-                           {pair + scope.period.first_day(), pair + scope.period.last_day(), pair});
+    const QString sql = "SELECT D_F1 FROM D_D1 WHERE D_F1 BETWEEN ? AND ? AND substr(D_F1,1,8) = ? "
+                        "AND EXISTS (SELECT 1 FROM %1 day WHERE day.D_F1 = D_D1.D_F1) ORDER BY D_F1";
+    return database.column(sql.arg(day_table), {pair + scope.period.first_day(), pair + scope.period.last_day(), pair});
 }
 
 } // namespace
@@ -45,10 +47,10 @@ void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const Report
     const auto rows_of = scope.car.records_on_card() ? analysis.card_rows : analysis.pack_rows;
     if (!rows_of || !find_driver(database, scope.driver.code))
         return;
-    for (const QString& key : summarised_days(database, scope)) {
+    for (const QString& key : summarised_days(database, scope, analysis.day_table)) {
         working();
         const DayRecord day = load_day(database, DayKey::from_text(key), config);
-        if (!(day.*analysis.samples).trimmed().isEmpty())
+        if (!analysis.samples || !(day.*analysis.samples).trimmed().isEmpty())
             for (const PrintRow& row : rows_of(day))
                 add_print_row(database, row);
     }

@@ -26,7 +26,9 @@ enum AnalysisKind {
 struct EventAnalysis {
     AnalysisKind kind;
 
-    /// A day without this text is passed over.
+    /// The day rows that the analysis is made of, with a summary each: D_D2 or D_D3.
+    const char* day_table;
+    /// A day without this text is passed over. Null where a day's empty text gives its rows all the same.
     QString DayRecord::*samples;
 
     /// Null when a pack does not record what the analysis is about.
@@ -41,8 +43,8 @@ struct EventAnalysis {
 /// Null for the kinds that show one day in a window.
 const EventAnalysis* find_event_analysis(int kind);
 
-/// Adds the rows of the scope's days to the print table, in date order. A day without a summary gives none, and
-/// neither does a driver who is not registered. `working` is called for each day.
+/// Adds the rows of the scope's days to the print table, in date order. A day without a summary or without a row of
+/// the analysis's table gives none, and neither does a driver who is not registered. `working` is called for each day.
 void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const ReportScope& scope, const Cls_Config& config,
                  const std::function<void()>& working);
 

@@ -22,10 +22,13 @@ QString stamp(const QString& date, const QString& time, StatisticsKind kind)
     return (is_total(kind) ? date : Date_To_MD(date) + ' ') + Time_To_HM(time);
 }
 
+/// The car's own fuel mileage, which a car without one lacks: no usual rate stands in for it here.
 QString fuel_rate_text(const Car& car, StatisticsKind kind)
 {
-    const QString rate = car.fuel_rate.trimmed().isEmpty() ? number_text(car.km_per_litre()) : car.fuel_rate;
-    return !is_total(kind) && is_numeric(rate) ? format_number(number_of(rate), "0.00") : rate;
+    if (car.fuel_rate.trimmed().isEmpty())
+        return {};
+    return !is_total(kind) && is_numeric(car.fuel_rate) ? format_number(number_of(car.fuel_rate), "##,##0.00")
+                                                        : car.fuel_rate;
 }
 
 } // namespace

@@ -17,6 +17,7 @@ enum RecordField {
     RF_STOPPED_MINUTES,
     RF_TOTAL_MINUTES,
     RF_KM,
+    /// The car's own fuel mileage, in a daily report as "1,234.50"; empty for a car without one.
     RF_KM_PER_LITRE,
     RF_OVER_SPEED_MINUTES,
     RF_ACCELERATIONS,

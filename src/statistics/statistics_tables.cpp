@@ -32,14 +32,25 @@ constexpr std::pair<RecordField, const char*> figure_names[] = {
 /// The length of the date that a total report's stamps begin with.
 constexpr int date_length = 6;
 
-/// Sums up some rows.
+/// A figure of a row, whose thousands may be grouped ("1,234.50"). Nothing for a cell that holds none, such as the
+/// mileage of a car that has no fuel mileage.
+std::optional<double> figure_of(const PrintRow& row, RecordField field)
+{
+    return to_number(row.text(field).remove(','));
+}
+
+/// Sums up some rows. A figure is summed and averaged over the rows that have it; without any, its cells stay empty.
 class Tally {
 public:
     void add(const PrintRow& row)
     {
         ++count_;
-        for (const auto& [field, name] : figure_names)
-            sums_[field] += number_of(row.text(field));
+        for (const auto& [field, name] : figure_names) {
+            if (const std::optional<double> figure = figure_of(row, field)) {
+                sums_[field] += *figure;
+                ++counts_[field];
+            }
+        }
     }
 
     int count() const { return count_; }
@@ -50,7 +61,7 @@ public:
     {
         Line line;
         for (const auto& [field, name] : figure_names)
-            line[name] = sum(field);
+            line[name] = counts_[field] > 0 ? QVariant(sum(field)) : QVariant();
         return line;
     }
 
@@ -59,8 +70,12 @@ public:
     {
         Line line;
         for (const auto& [field, name] : figure_names) {
-            const double average = sum(field) / count_;
-            line[name] = field <= RF_TOTAL_MINUTES ? round_half_even(average) : average;
+            if (counts_[field] == 0) {
+                line[name] = QVariant();
+                continue;
+            }
+            const double average = sum(field) / counts_[field];
+            line[name] = field <= RF_TOTAL_MINUTES ? QVariant(round_half_even(average)) : QVariant(average);
         }
         return line;
     }
@@ -68,6 +83,7 @@ public:
 private:
     int count_ = 0;
     std::array<double, RF_MARK + 1> sums_{};
+    std::array<int, RF_MARK + 1> counts_{};
 };
 
 /// The rows of one driver or one car in a total report.
@@ -140,8 +156,10 @@ StatisticsTable daily_table(const QString& layout, const PrintRows& rows, const 
                      {"date", row.day.section(' ', 0, 0)},
                      {"start", row.day.section(' ', 1)},
                      {"end", row.text(RF_END).section(' ', 1)}};
-        for (const auto& [field, name] : figure_names)
-            line[name] = row.text(field);
+        for (const auto& [field, name] : figure_names) {
+            const std::optional<double> figure = figure_of(row, field);
+            line[name] = figure ? QVariant(*figure) : QVariant(row.text(field));
+        }
         lines.push_back(line);
     }
     StatisticsTable table = table_of(layout, lines);

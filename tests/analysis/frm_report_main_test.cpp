@@ -239,7 +239,7 @@ TEST_F(AnalysisWindow, SumsTheSpeedBandsAlikeOnPageAndSheet)
     const QString empty_bands = QString(" 0.0").repeated(10);
     EXPECT_TRUE(page.contains("Total 2.0" + empty_bands + " 8.0 10.0")) << page;
     EXPECT_TRUE(page.contains("(%) 20.0" + empty_bands + " 80.0")) << page;
-    EXPECT_FALSE(page.contains("2009-03-02"));
+    EXPECT_TRUE(page.contains("2009-03-02" + QString(" 0.0").repeated(13))) << page;
 
     const XlsxSheet sheet = workbook_of(RT_SPEED_RATE, "0001");
     QStringList values;
@@ -247,6 +247,45 @@ TEST_F(AnalysisWindow, SumsTheSpeedBandsAlikeOnPageAndSheet)
         values << sheet.value(cell);
     EXPECT_THAT(values, ElementsAre("101More", "2", "8", "10", "0.8", "4", "20", "80", ""));
     EXPECT_EQ(workbook_of(RT_SPEED_RATE, "0002").value("B8"), "0");
+}
+
+TEST_F(AnalysisWindow, ADayWithoutSpeedBandsGivesARowOfZeros)
+{
+    add_day("00010011090301"); // speeds without bands
+    add_day("00010011090302", "D_D3", {{"D_F4", ""}, {"D_F5", "555F"}});
+    add_day("00010011090303", "D_D7", {{"D_F2", QString(2880, '0')}}); // no speeds: no day of the analysis
+    database.execute("UPDATE D_D1 SET D_F24 = 'pack' || D_F4, D_F25 = 'recorder'");
+    add_day("00020011090301");
+    add_day("00020011090302", "D_D3", {{"D_F4", "003000"}});
+
+    QStringList fields = {"D_F0", "D_F3"};
+    for (int band = 4; band <= 17; ++band)
+        fields << QString("coalesce(D_F%1, '-')").arg(band);
+    const QString row_text = fields.join(" || ' ' || ");
+    const QString zeros = QString(" 0").repeated(12);
+
+    open_for(RT_SPEED_RATE);
+    preview("0001", "0011");
+    EXPECT_THAT(printed(row_text), ElementsAre("1 2009-03-01" + zeros + " pack090301 recorder",
+                                               "1 2009-03-02" + zeros + " pack090302 recorder"));
+    const QString page = previewed_page();
+    EXPECT_TRUE(page.contains("Total" + QString(" 0.0").repeated(13))) << page;
+
+    // The workbook of a period of such days is one of zeros.
+    const XlsxSheet sheet = workbook_of(RT_SPEED_RATE, "0001");
+    const QStringList no_km = QString("0").repeated(13).split("", Qt::SkipEmptyParts);
+    EXPECT_EQ(sheet.row(6).mid(1), no_km);
+    EXPECT_EQ(sheet.row(7).mid(1), no_km);
+    EXPECT_EQ(sheet.row(8).mid(1), no_km.mid(1));
+
+    // A card's day has no serial numbers, and a car without a fuel mileage burns a litre every 3 km.
+    const XlsxSheet card_sheet = workbook_of(RT_SPEED_RATE, "0002");
+    EXPECT_THAT(printed(row_text),
+                ElementsAre("1 2009-03-01" + zeros + " - -", "1 2009-03-02 3" + zeros.mid(2) + " - -"));
+    EXPECT_THAT(
+        (QStringList{card_sheet.value("B6"), card_sheet.value("B7"), card_sheet.value("N7"), card_sheet.value("B8")}),
+        ElementsAre("3", "1", "1", "100"));
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(AnalysisWindow, EveryAnalysisOfTheSampleFleetHasBothOutputs)

@@ -90,6 +90,19 @@ struct StatisticsWindow : ProgramTest {
             EXPECT_THAT(page.toStdString(), testing::HasSubstr(text));
     }
 
+    /// The cells of the column of `field` in the preview in front, line by line, which is then closed.
+    QStringList previewed_column(const QString& field)
+    {
+        const ReportTable& table = dynamic_cast<ReportWindow&>(*app.windows().active()).report().table();
+        const auto& columns = table.layout().columns;
+        const auto column = std::ranges::find(columns, field, &ReportColumn::field) - columns.begin();
+        QStringList cells;
+        for (int index = 0; index < table.line_count(); ++index)
+            cells << table.line(index).cells.value(column);
+        app.windows().close("ReportWindow");
+        return cells;
+    }
+
     XlsxSheet workbook(std::optional<int> pair = {})
     {
         choose(*window, "Combo1", "Excel");
@@ -359,16 +372,71 @@ TEST_F(StatisticsWindow, OpensTheMarksOfADriverWithoutACar)
 
 TEST_F(StatisticsWindow, SpeedBandsAreAlwaysPreviewed)
 {
-    add_day("00020011090301");
+    add_day("00020011090301"); // speeds without bands
     add_day("00020011090302");
     database.update("D_D3", {{"D_F1", "00020011090302"}, {"D_F4", "012345000500"}});
+    add_day("00020011090303");
+    database.update("D_D3", {{"D_F1", "00020011090303"}, {"D_F4", ""}});
+    QStringList bands;
+    for (int band = 4; band <= 15; ++band)
+        bands << QString("D_F%1").arg(band);
+    const QString row_text = "D_F0 || ' ' || D_F3 || ' ' || " + bands.join(" || ' ' || ") + " || ' ' || D_F16 || D_F17";
+    const QString zeros = QString(" 0").repeated(12);
+
     open_for(ST_CAR_DAY);
     choose(*window, "Combo1", "Excel");
     click(*window, "Opt_Report_Type_8");
     preview(0);
-    EXPECT_THAT(printed("D_F3 || ' ' || D_F4 || ' ' || D_F5 || ' ' || D_F17"),
-                ElementsAre("2009-03-01 0 0 00000000", "2009-03-02 12.345 0.5 00000000"));
+    EXPECT_THAT(printed(row_text), ElementsAre("1 2009-03-01" + zeros + " 0000000000000000",
+                                               "1 2009-03-02 12.345 0.5" + zeros.mid(4) + " 0000000000000000",
+                                               "1 2009-03-03" + zeros + " 0000000000000000"));
     expect_on_page({"Viecle operating rate for each speed", "Total 12.3 0.5"});
+
+    // A period of such days alone is one of zeros.
+    type(*window, "TDBDate1_1", "03012009");
+    preview(0);
+    EXPECT_THAT(messages(), IsEmpty());
+    const std::string day = "2009-03-01" + QString(" 0.0").repeated(13).toStdString();
+    const std::string shares = "(%)" + QString(" 0.0").repeated(12).toStdString();
+    expect_on_page({day.c_str(), shares.c_str()});
+}
+
+TEST_F(StatisticsWindow, ShowsEachCarsOwnFuelMileageOrNone)
+{
+    database.execute("UPDATE S_D1 SET D_F10 = '1234.5' WHERE D_F1 = '0001'");
+    database.execute("INSERT INTO S_D1 (D_F1, D_F2, D_F6, D_F10) VALUES ('0003', 'B-3', '', NULL)");
+    add_day("00010011090301");
+    add_day("00030011090302");
+    add_day("00030011090303");
+
+    open_for(ST_DRIVER_DAY);
+    type(*window, "tdbtxt2", "0011");
+    preview();
+    EXPECT_THAT(printed("quote(D_F9)"), ElementsAre("'1,234.50'", "''", "''"));
+    // Lines, sum and average: the average is that of the one car that has a mileage.
+    EXPECT_THAT(previewed_column("km_per_litre"), ElementsAre("1,234.50", "", "", "1,234.50", "1,234.50"));
+    choose(*window, "Combo1", "Excel");
+    type(*window, "tdbtxt2", "0011");
+    const XlsxSheet day_sheet = workbook();
+    QStringList cells;
+    for (const int row : {6, 7, 9, 10})
+        cells << day_sheet.value(QString("I%1").arg(row));
+    EXPECT_THAT(cells, ElementsAre("1234.5", "", "1234.5", "1234.5"));
+    EXPECT_EQ(day_sheet.number_format("I6"), "#,##0.00");
+
+    open_for(ST_DRIVER_TOTAL);
+    choose(*window, "Combo1", "Crystal Report");
+    preview();
+    EXPECT_THAT(printed("quote(D_F9)"), ElementsAre("'1234.5'", "''", "''"));
+    EXPECT_THAT(previewed_column("km_per_litre"), ElementsAre("1,234.50", "1,234.50"));
+
+    open_for(ST_CAR_TOTAL);
+    choose(*window, "Combo1", "Crystal Report");
+    preview();
+    EXPECT_THAT(previewed_column("km_per_litre"), ElementsAre("1,234.50", "", "", ""));
+    const XlsxSheet total_sheet = workbook();
+    EXPECT_THAT((QStringList{total_sheet.value("K5"), total_sheet.value("B7"), total_sheet.value("K7")}),
+                ElementsAre("1234.5", "0003", ""));
 }
 
 } // namespace
