@@ -3,16 +3,19 @@
 #include "common/errors.h"
 
 #include <charconv>
+#include <optional>
 #include <utility>
 
 namespace fenro {
 namespace {
 
-std::int32_t read_signed(const QString& text, int base)
+/// Empty when the digits make more than 32 bits.
+std::optional<std::int32_t> read_signed(const QString& text, int base)
 {
     const QByteArray digits = text.simplified().remove(' ').toLatin1();
     std::uint32_t value = 0;
-    std::from_chars(digits.begin(), digits.end(), value, base);
+    if (std::from_chars(digits.begin(), digits.end(), value, base).ec == std::errc::result_out_of_range)
+        return std::nullopt;
     return value <= 0xFFFF ? static_cast<std::int16_t>(value) : static_cast<std::int32_t>(value);
 }
 
@@ -31,8 +34,10 @@ QString failed(int location, const char* description, std::source_location calle
 
 QString Hex_Dec(const QString& hexadecimal)
 {
-    const std::int32_t value = read_signed(hexadecimal, 16);
-    return value == 0 ? "00" : QString::number(value);
+    const std::optional<std::int32_t> value = read_signed(hexadecimal, 16);
+    if (!value)
+        return failed(1143, "overflow");
+    return *value == 0 ? "00" : QString::number(*value);
 }
 
 QString Dec_Hex(std::int16_t number)
@@ -42,7 +47,8 @@ QString Dec_Hex(std::int16_t number)
 
 QString Oct_Dec(const QString& octal)
 {
-    return QString::number(read_signed(octal, 8));
+    const std::optional<std::int32_t> value = read_signed(octal, 8);
+    return value ? QString::number(*value) : failed(1145, "overflow");
 }
 
 QString Dec_Oct(std::int16_t number)
@@ -52,19 +58,22 @@ QString Dec_Oct(std::int16_t number)
 
 QString Hex_Oct(const QString& hexadecimal)
 {
-    const std::int32_t value = read_signed(hexadecimal, 16);
-    return std::in_range<std::int16_t>(value) ? Dec_Oct(value) : failed(1147, "overflow");
+    const std::optional<std::int32_t> value = read_signed(hexadecimal, 16);
+    return value && std::in_range<std::int16_t>(*value) ? Dec_Oct(static_cast<std::int16_t>(*value))
+                                                        : failed(1147, "overflow");
 }
 
 QString Oct_Hex(std::int16_t octal_digits)
 {
-    return Dec_Hex(read_signed(QString::number(octal_digits), 8));
+    // Five digits at most, which always fit.
+    return Dec_Hex(static_cast<std::int16_t>(*read_signed(QString::number(octal_digits), 8)));
 }
 
 QString Hex_Bit(const QString& hexadecimal)
 {
-    const std::int32_t value = read_signed(hexadecimal, 16);
-    return std::in_range<std::int16_t>(value) ? Dec_Bit(value) : failed(1149, "overflow");
+    const std::optional<std::int32_t> value = read_signed(hexadecimal, 16);
+    return value && std::in_range<std::int16_t>(*value) ? Dec_Bit(static_cast<std::int16_t>(*value))
+                                                        : failed(1149, "overflow");
 }
 
 QString Bit_Dec(const QString& binary)

@@ -6,7 +6,8 @@
 
 // Converters between digit texts. Up to four hexadecimal digits are a signed 16-bit number and up to eight a signed
 // 32-bit one, so FFFF is -1. Reading passes over blanks and stops at the first character that is no digit.
-// A conversion that fails is reported to Error_Location and gives the empty text.
+// A conversion that fails, such as one of more digits than 32 bits hold, is reported to Error_Location and gives the
+// empty text.
 namespace fenro {
 
 /// Zero comes back as "00".

@@ -144,7 +144,9 @@ constexpr ConsumableNames consumable_names[] = {
     {Text::Tire, Text::Tire},
 };
 
-// The stops of an empty bar and of a full one.
+// The stops of an empty bar and of a full one. An overdue item's bar runs left on the same scale, as far as the edge
+// of the column.
+constexpr double column_start = 16;
 constexpr double bar_start = 17.4;
 constexpr double bar_end = 18;
 
@@ -161,15 +163,19 @@ void draw_title(FormSheet& sheet)
     sheet.surface().text_within(room, Text::DailyOperationReport, serif(20), {0.5, 1});
 }
 
+/// An overdue item's bar is pale inside, so that the name over it can be read.
 void draw_bar(FormSheet& sheet, int row, const QString& percentage)
 {
     constexpr Colour dark_blue = 0xC00000;
+    constexpr Colour pale_blue = 0xFFD8C8;
     const std::optional<double> percent = to_number(QString(percentage).remove('%'));
     if (!percent)
         return;
-    const double length = std::clamp(*percent / 100, 0.0, 1.0) * (bar_end - bar_start);
-    sheet.surface().filled_box(sheet.point(bar_start, row - 2.0 / 3), sheet.point(bar_start + length, row - 1.0 / 3),
-                               dark_blue);
+    const double end = std::clamp(bar_start + *percent / 100 * (bar_end - bar_start), column_start, bar_end);
+    const QPointF top = sheet.point(bar_start, row - 2.0 / 3);
+    const QPointF bottom = sheet.point(end, row - 1.0 / 3);
+    *percent < 0 ? sheet.surface().box(top, bottom, {dark_blue}, {pale_blue})
+                 : sheet.surface().filled_box(top, bottom, dark_blue);
 }
 
 void draw_bar_scale(FormSheet& sheet, Form form)
@@ -200,14 +206,14 @@ void draw_blank_form(FormSheet& sheet, Form form)
 void draw_consumables(FormSheet& sheet, Form form, const QStringList& percentages)
 {
     sheet.rule_across({20, 30, 16, bar_end});
-    for (const double stop : {16.0, bar_start, bar_end})
+    for (const double stop : {column_start, bar_start, bar_end})
         sheet.rule_down(stop, 19, 30);
     sheet.rule_down((bar_start + bar_end) / 2, 19, 30, {.style = LineStyle::Dotted});
 
     for (int item = 0; item < std::ssize(consumable_names); ++item) {
         const ConsumableNames& names = consumable_names[item];
-        sheet.put(in_row(20 + item, 16, bar_start), form == Daily ? names.daily : names.extended, serif(7));
         draw_bar(sheet, 20 + item, percentages.value(item));
+        sheet.put(in_row(20 + item, 16, bar_start), form == Daily ? names.daily : names.extended, serif(7));
     }
     draw_bar_scale(sheet, form);
 }

@@ -15,10 +15,11 @@ struct Table {
     /// Null for a table without a key.
     const char* key = "D_F1";
     int first = 1;
-    /// From this field on the columns are integers.
+    /// The columns of the fields from this one to `last_integer` are integers.
     int first_integer = 99;
     /// The schema version that added it.
     int since = 1;
+    int last_integer = 99;
 };
 
 constexpr Table tables[] = {
@@ -47,7 +48,8 @@ constexpr Table tables[] = {
     {"S_M", 13},                   // trips from outside sheets
     {"S_M1", 6, "Key"},            // maintenance log
     {"D_H", 8, nullptr, 1, 3},     // ranking work table
-    {"D_D5", 18, nullptr, 0},      // print table
+    // The print table, whose D_F0 is a number.
+    {"D_D5", 18, nullptr, 0, 0, 1, 0},
 };
 
 // A query must spell an indexed expression exactly as it stands here.
@@ -83,7 +85,8 @@ void create_table(Database& database, const Table& table)
 {
     QStringList columns;
     for (const QString& name : columns_of(table.name)) {
-        const char* type = name.mid(3).toInt() >= table.first_integer ? "INTEGER" : "TEXT";
+        const int number = name.mid(3).toInt();
+        const char* type = number >= table.first_integer && number <= table.last_integer ? "INTEGER" : "TEXT";
         columns << QString(R"("%1" %2%3)").arg(name, type, name == table.key ? " PRIMARY KEY NOT NULL" : "");
     }
     database.execute(QString("CREATE TABLE %1 (%2)").arg(table.name, columns.join(", ")));
@@ -120,6 +123,18 @@ void add_booked_distances(Database& database)
     Transaction transaction(database);
     create_table(database, table_named("S_D17"));
     database.execute_script("PRAGMA user_version = 2");
+    transaction.commit();
+}
+
+/// Version 2 stored the numbers of the print table's rows as text. The rows are kept, in their order.
+void store_print_positions_as_numbers(Database& database)
+{
+    Transaction transaction(database);
+    database.execute("ALTER TABLE D_D5 RENAME TO D_D5_text");
+    create_table(database, table_named("D_D5"));
+    database.execute("INSERT INTO D_D5 SELECT * FROM D_D5_text ORDER BY rowid");
+    database.execute("DROP TABLE D_D5_text");
+    database.execute_script("PRAGMA user_version = 3");
     transaction.commit();
 }
 
@@ -162,6 +177,8 @@ std::unique_ptr<Database> open_trip_database(const QString& path)
             database->exists(QString("SELECT * FROM %1").arg(table.name));
     if (version < 2)
         add_booked_distances(*database);
+    if (version < 3)
+        store_print_positions_as_numbers(*database);
     return database;
 }
 

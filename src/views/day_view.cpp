@@ -31,11 +31,12 @@ Segment_Record print_row(const QStringList& cells, bool even)
     const bool whole_day_driven = end == 0 && number_of(cells[Km]) > 0;
     if (end < start || whole_day_driven)
         end += minutes_per_day;
-    // The two times do not tell a row's length: the day's first segment and an idle period start at the minute before
-    // their first one, a later segment at its first. So the row keeps the length that the list shows.
+    // The two times do not tell a recorded row's length: the day's first segment and an idle period start at the
+    // minute before their first one, a later segment at its first. So such a row keeps the length that the list shows,
+    // and only a row without one, which the user typed, lasts from its start to its end.
     return {.Seg_Start_Text = cells[Start],
             .Seg_End_Text = cells[End],
-            .Seg_Time_Text = cells[Duration],
+            .Seg_Time_Text = cells[Duration].isEmpty() ? duration_text(end - start) : cells[Duration],
             .Seg_Via1 = even ? cells[Via] : QString(),
             .Seg_Via2 = even ? QString() : cells[Via],
             .Seg_Status = cells[Details],

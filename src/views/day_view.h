@@ -21,7 +21,8 @@ QList<QStringList> operation_rows(const DayGraph& graph);
 /// A blank row has only its position.
 QStringList operation_keys(const QList<QStringList>& rows);
 
-/// The rows of the operation list as they are printed. A row that ends at or after midnight lasts into the next day.
+/// The rows of the operation list as they are printed, each with the duration that the list shows. A row without one,
+/// which the user typed, lasts from its start to its end; when that end is at or after midnight, into the next day.
 std::vector<Segment_Record> print_rows(const QList<QStringList>& rows);
 
 /// All texts are empty for a day without segments.

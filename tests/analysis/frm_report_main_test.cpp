@@ -189,6 +189,17 @@ TEST_F(AnalysisWindow, PreviewsTheMarkedReportByEachCarsOwnLimit)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(AnalysisWindow, NumbersTheRowsOfEachDayFromZeroAsWholeNumbers)
+{
+    add_day("00010011090301", "D_D3", {{"D_F5", QString("5F").repeated(7)}});
+    add_day("00010011090302", "D_D3", {{"D_F5", "5F"}});
+    open_for(RT_OVER_SPEED);
+    preview("0001", "0011");
+    previewed_page();
+    EXPECT_THAT(printed("typeof(D_F0) || ' ' || D_F0 || ' ' || D_F3"),
+                ElementsAre("integer 0 2009-03-01", "integer 6 2009-03-01", "integer 0 2009-03-02"));
+}
+
 TEST_F(AnalysisWindow, NeverShowsAnEarlierReport)
 {
     add_day("00010011090301");

@@ -71,6 +71,22 @@ TEST(Converters, ReadSixteenAndThirtyTwoBitNumbers)
                 {Dec_4Hex(-1), "FFFFFFFF"}});
 }
 
+TEST(Converters, ATextOfMoreThanThirtyTwoBitsGivesTheEmptyTextAndItsLocation)
+{
+    static QStringList logged;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+    expect_all({{Hex_Dec("100000000"), ""},
+                {Hex_Dec("00000000FF"), "255"},
+                {Oct_Dec("40000000000"), ""},
+                {Hex_Oct("123456789"), ""},
+                {Hex_Bit("123456789"), ""}});
+    qInstallMessageHandler(before);
+    ASSERT_EQ(logged.size(), 4);
+    EXPECT_THAT(logged[0].toStdString(), testing::StartsWith("error 1143 in Hex_Dec"));
+    EXPECT_THAT(logged[1].toStdString(), testing::StartsWith("error 1145 in Oct_Dec"));
+}
+
 TEST(StringTables, FollowTheLocaleAndFallBackToEnglish)
 {
     const struct {

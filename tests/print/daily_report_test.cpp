@@ -176,18 +176,38 @@ TEST_F(DailyForm, ExtendedFormHasItsOwnRulingAndEntries)
 
 TEST_F(DailyForm, BarsStayInTheirColumnAndNeedTheMaintenanceSetting)
 {
+    // Each bar's row and its two ends, in percent of the scale: 0 on the stop of "0%", 100 on that of "100%".
     const auto bars = [&] {
-        std::vector<std::pair<int, int>> rows_and_percent;
+        std::vector<std::tuple<int, int, int>> bars;
         const Surface form = daily().page(0).surface;
+        const auto percent = [&](double x) {
+            return qRound(100 * (x / (form.scale_width() - 2) - stop_x(17.4)) / (0.6 * 0.0581875));
+        };
         for (const DrawnBox& box : form.drawn<DrawnBox>())
-            if (box.area.left() / form.scale_width() > stop_x(16))
-                rows_and_percent.emplace_back(
-                    qRound((box.area.center().y() / form.scale_height() - line_y(-0.5)) / 0.032),
-                    qRound(100 * (box.area.right() / (form.scale_width() - 2) - stop_x(17.4)) / (0.6 * 0.0581875)));
-        return rows_and_percent;
+            if (box.area.right() / form.scale_width() > stop_x(16))
+                bars.emplace_back(qRound((box.area.center().y() / form.scale_height() - line_y(-0.5)) / 0.032),
+                                  percent(box.area.left()), percent(box.area.right()));
+        return bars;
     };
-    report.selection.m_Maintenance = {"90%", "", "-150%", "140%", "%"};
-    EXPECT_THAT(bars(), ElementsAre(std::pair(20, 90), std::pair(22, 0), std::pair(23, 100)));
+    // The consumables column begins 140 / 0.6 percent left of the stop of "0%".
+    report.selection.m_Maintenance = {"90%", "", "-150%", "140%", "%", "0%", "-300%"};
+    EXPECT_THAT(bars(), ElementsAre(std::tuple(20, 0, 90), std::tuple(22, -150, 0), std::tuple(23, 0, 100),
+                                    std::tuple(25, 0, 0), std::tuple(26, -233, 0)));
+
+    // The names that overdue bars reach stay legible: they lie over their bars, which are pale inside.
+    const Surface filled = daily().page(0).surface;
+    const std::vector<Drawn>& drawn = filled.recording();
+    for (size_t b = 0; b < drawn.size(); ++b) {
+        const auto* bar = std::get_if<DrawnBox>(&drawn[b]);
+        if (!bar || bar->area.right() / filled.scale_width() <= stop_x(16))
+            continue;
+        for (size_t t = 0; t < drawn.size(); ++t) {
+            const auto* name = std::get_if<DrawnText>(&drawn[t]);
+            if (name && bar->area.intersects(filled.bounds(*name))) {
+                EXPECT_TRUE(b < t && bar->fill.colour != 0xC00000) << name->text;
+            }
+        }
+    }
 
     config.C_Oil = config.C_RPM = false;
     EXPECT_THAT(bars(), IsEmpty());

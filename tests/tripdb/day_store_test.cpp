@@ -59,12 +59,30 @@ TEST_F(DayStore, AnOlderDatabaseIsBroughtUpToDateAndKeepsWhatItsDaysBooked)
     database.execute_script("DROP TABLE S_D17; PRAGMA user_version = 1");
 
     const std::unique_ptr<Database> older = open_trip_database(database.path());
-    EXPECT_EQ(older->value("PRAGMA user_version"), "2");
+    EXPECT_EQ(older->value("PRAGMA user_version"), QString::number(schema_version));
     save_pack_day(*older, day, app.Obj_Inspection, app.criteria());
     keep_bookings(*older, "D_F1 = ?", {day.key().text()});
     older->execute("DELETE FROM D_D1");
     save_pack_day(*older, day, app.Obj_Inspection, app.criteria());
     EXPECT_EQ(find_car(*older, "0101")->total_distance, "2000");
+}
+
+TEST_F(ProgramTest, AnOlderPrintTableKeepsItsRowsAndHoldsItsRowNumbersAsNumbers)
+{
+    // As a file of version 2 stored them.
+    database.execute_script(R"(
+        DROP TABLE D_D5;
+        CREATE TABLE D_D5 (D_F0 TEXT, D_F1 TEXT, D_F2 TEXT, D_F3 TEXT, D_F4 TEXT, D_F5 TEXT, D_F6 TEXT, D_F7 TEXT,
+            D_F8 TEXT, D_F9 TEXT, D_F10 TEXT, D_F11 TEXT, D_F12 TEXT, D_F13 TEXT, D_F14 TEXT, D_F15 TEXT, D_F16 TEXT,
+            D_F17 TEXT, D_F18 TEXT);
+        INSERT INTO D_D5 (D_F0, D_F1, D_F4) VALUES (6, '0002', '07:35'), (0, '0001', '');
+        PRAGMA user_version = 2;
+    )");
+    const std::unique_ptr<Database> older = open_trip_database(database.path());
+    EXPECT_EQ(older->value("PRAGMA user_version"), "3");
+    EXPECT_THAT(older->column("SELECT typeof(D_F0) || ' ' || D_F0 || ' ' || D_F1 || ' ' || quote(D_F4) FROM D_D5"),
+                ElementsAre("integer 6 0002 '07:35'", "integer 0 0001 ''"));
+    EXPECT_EQ(older->value("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'D_D5%'"), "1");
 }
 
 TEST_F(DayStore, AFailedSaveLeavesNothingOfTheDay)

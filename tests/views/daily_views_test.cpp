@@ -313,6 +313,18 @@ TEST_F(DailyViews, EachRowIsPrintedAsLongAsItIsListedAndTheRowsAddUpToTheTotal)
     }
 }
 
+TEST(PrintRows, ARowWithoutAListedDurationLastsFromItsStartToItsEnd)
+{
+    const char* cases[][5] = {
+        // start, end, km, the listed duration, the printed one
+        {"09:30", "10:00", "30.0", "00:31", "00:31"}, {"08:05", "09:10", "", "", "01:05"},
+        {"23:10", "00:00", "", "", "00:50"},          {"23:10", "00:20", "", "", "01:10"},
+        {"00:00", "00:00", "900.0", "", "24:00"},     {"00:00", "00:00", "0.0", "", "00:00"},
+    };
+    for (const auto& [start, end, km, listed, printed] : cases)
+        EXPECT_EQ(print_rows({{"", start, end, "", listed, "", "", km, ""}}).at(0).Seg_Time_Text, printed) << start;
+}
+
 TEST_F(DailyViews, TheGraphWindowLeadsToTheReportOfItsOwnDayAndBack)
 {
     add_day("240305");

@@ -250,6 +250,15 @@ TEST_F(GraphWindows, TheBrakingWindowReadsEverySecondOfEveryEvent)
     press(window, Qt::Key_Left);
     EXPECT_EQ(window.values()[1], "14:22:14");
 
+    // A click picks the bar that it falls on, else the one left of it, by the exact width of a second.
+    const double second = (0.99 - 0.2) * 11775 / 70;
+    const std::pair<double, const char*> clicks[] = {
+        {11530, "14:22:14"}, {2355 + 9.9 * second, "14:21:15"}, {2355 + 9.8 * second, "14:21:14"}};
+    for (const auto& [x, time] : clicks) {
+        click_at(window, {x, 2000});
+        EXPECT_EQ(window.values()[1], time) << x;
+    }
+
     click_at(window, {3000, 2000});
     press(window, Qt::Key_PageUp);
     EXPECT_THAT(window.values().mid(1, 4), ElementsAre("23:59:14", "40", "0007", "03-05 00:00:10"));
