@@ -117,6 +117,7 @@ TEST_F(AnalysisWindow, ListsTheDayOrThePairsOfThePeriod)
     EXPECT_THAT(listed(), ElementsAre("0001 0012", "0003 0011"));
     type(*window, "TDBDate1_0", "03012009");
     EXPECT_THAT(listed(), ElementsAre("0003 0011"));
+    screenshot(*window, "frmReport_Main_typed_route");
     type(*window, "Combo2", "9' OR S_D1.D_F22 <> '9");
     type(*window, "TDBDate1_0", "03022009");
     EXPECT_THAT(listed(), IsEmpty());

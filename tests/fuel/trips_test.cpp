@@ -154,6 +154,7 @@ TEST_F(Trips, ATripIsMeasuredByItsKeyAndALostRowFailsTheWhole)
                      "BEGIN DELETE FROM S_M WHERE D_F1 = '0001240331B'; END");
     click(window, "Command6");
     EXPECT_THAT(told(), AllOf(HasSubstr("데이터 생성 실패 \n"), HasSubstr("0001240331B"), Not(HasSubstr("생성되었"))));
+    screenshot(window, "frm_fuelexcell2");
     EXPECT_THAT(database.column("SELECT D_F9 FROM S_M ORDER BY D_F1"), ElementsAre("", "", ""));
     EXPECT_THAT(files_in("report"), IsEmpty());
 }

@@ -181,6 +181,7 @@ TEST_F(StatisticsWindow, TakesTheDaysOfTheRouteAndParity)
     open_for(ST_CAR_TOTAL);
     type(*window, "Combo2", "5");
     choose(*window, "Combo3", "ALL");
+    screenshot(*window, "frmReport_Reference_typed_route");
     preview(0);
     app.windows().close("ReportWindow");
     EXPECT_EQ(printed("(D_F1 + 0) || '/' || (D_F2 + 0) || ' ' || D_F3").join(", "), "2/11 09030108:00");
