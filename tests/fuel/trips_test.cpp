@@ -118,20 +118,20 @@ TEST_F(Trips, ReportTakesItsFiguresFromTheRecordedMinutes)
 
 TEST_F(Trips, ATripIsMeasuredByItsKeyAndALostRowFailsTheWhole)
 {
-    // Trip A's other fields name car 0003 and 1 March; its key says car 0001 and 31 March, as does trip B's.
-    const auto put_trip = [&](const char* key, const char* vehicle, const char* date) {
+    // Trip A's other fields name car 0003, 1 March and driver Z; its key says car 0001 and 31 March, as does trip B's.
+    const auto put_trip = [&](const char* key, const char* vehicle, const char* date, const char* driver) {
         database.insert("S_M", {{"D_F1", key},
                                 {"D_F2", "10"},
                                 {"D_F3", vehicle},
-                                {"D_F4", "Z"},
+                                {"D_F4", driver},
                                 {"D_F5", "2024-03-31 06:10:00"},
                                 {"D_F6", "2024-03-31 06:11:00"},
                                 {"D_F7", 60},
                                 {"D_F8", date}});
     };
-    put_trip("0001240331A", "사0003", "240301");
-    put_trip("0001240331B", "사0001", "240331");
-    put_trip("0002240331C", "사0002", "240331"); // no recorded day at all
+    put_trip("0001240331A", "사0003", "240301", "Z");
+    put_trip("0001240331B", "사0001", "240331", "B");
+    put_trip("0002240331C", "사0002", "240331", "C"); // no recorded day at all
     add_day("00010501240331", 0, {{"D_F10", 4}});
     database.insert("D_D7", {{"D_F1", "00010501240331"}, {"D_F2", minutes(370, "1505")}});
     database.insert("D_D3", {{"D_F1", "00010501240331"}, {"D_F5", minutes(370, "6060")}});
