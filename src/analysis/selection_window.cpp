@@ -39,6 +39,8 @@ SelectionWindow::SelectionWindow(Program& app, const ControlNames& names, const 
         box->setAlignment(Qt::AlignCenter);
         on(box, &QLineEdit::textEdited, &SelectionWindow::select_row_of_codes);
     }
+    // A typed route counts from the next reload, and is taken as it stands, like a listed one.
+    route_->accept_typed_text();
     on(route_, &QComboBox::activated, &SelectionWindow::Combo2_Click);
     on(grid_, &TextGrid::current_row_changed, &SelectionWindow::TDBGrid1_OnRowChange);
     on(options_, &QButtonGroup::idClicked, &SelectionWindow::Opt_Report_Type_Click);

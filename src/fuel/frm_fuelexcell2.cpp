@@ -104,15 +104,15 @@ void frm_fuelexcell2::Command6_Click()
         return;
     Busy busy(progress_);
     announce("운행기록 보고서를 생성합니다");
-    std::vector<MeasuredTrip> trips;
-    const auto measure = [&] {
-        trips = measure_trips(app_.database(), app_.criteria(), std::bind_front(&Busy::step, &busy));
-    };
-    if (app_.attempt(unnumbered_location, measure, "데이터 생성 실패 ")) {
+    try {
+        const std::vector<MeasuredTrip> trips =
+            measure_trips(app_.database(), app_.criteria(), std::bind_front(&Busy::step, &busy));
         if (trips.empty())
             app_.dialogs().say("분석할 데이터가 없습니다");
         else
             Report_Excel_Save(trips);
+    } catch (const std::exception& failure) {
+        tell_failure(app_.dialogs(), "데이터 생성 실패 ", failure.what());
     }
     announce({});
 }

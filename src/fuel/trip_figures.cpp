@@ -2,6 +2,7 @@
 
 #include "common/digit_texts.h"
 #include "common/numbers.h"
+#include "texts/fuel.h"
 #include "tripdb/fleet.h"
 #include "tripdb/samples.h"
 
@@ -22,13 +23,15 @@ int minute_of(const QDateTime& moment)
     return moment.time().hour() * 60 + moment.time().minute();
 }
 
-std::vector<Leg> legs_of(const Trip& trip)
+std::vector<Leg> legs_of(const StoredTrip& stored)
 {
+    const Trip& trip = stored.trip;
     if (!trip.start.isValid() || trip.end.date() < trip.start.date())
         return {};
     if (trip.end.date() == trip.start.date())
-        return {{trip.date, minute_of(trip.start), minute_of(trip.end)}};
-    return {{trip.date, minute_of(trip.start), minutes_per_day - 1}, {ymd6(trip.end.date()), 0, minute_of(trip.end)}};
+        return {{stored.date(), minute_of(trip.start), minute_of(trip.end)}};
+    return {{stored.date(), minute_of(trip.start), minutes_per_day - 1},
+            {ymd6(trip.end.date()), 0, minute_of(trip.end)}};
 }
 
 /// One field of a table of recorded days, by car and date. Of a car's days on one date, the lowest key counts.
@@ -86,24 +89,26 @@ void add_leg(RecordedDays& days, const QString& car, const Leg& leg, int limit, 
     }
 }
 
-TripFigures figures_of(RecordedDays& days, const Trip& trip, int limit, int trips_that_date)
+TripFigures figures_of(RecordedDays& days, const StoredTrip& trip, int limit, int trips_that_date)
 {
     TripFigures figures;
     for (const Leg& leg : legs_of(trip))
         add_leg(days, trip.car(), leg, limit, figures);
-    const double accelerations = number_of(days.accelerations.of(trip.car(), trip.date));
+    const double accelerations = number_of(days.accelerations.of(trip.car(), trip.date()));
     figures.sudden_accelerations = round_half_even(accelerations / trips_that_date);
     return figures;
 }
 
-void store_figures(Database& database, const Trip& trip, const TripFigures& figures)
+void store_figures(Database& database, const StoredTrip& trip, const TripFigures& figures)
 {
-    database.update("S_M", {{"D_F1", trip.key()},
-                            {"D_F9", number_text(figures.km)},
-                            {"D_F10", figures.over_speed_minutes},
-                            {"D_F11", figures.sudden_accelerations},
-                            {"D_F12", figures.sudden_brakings},
-                            {"D_F13", figures.over_speed_runs}});
+    const bool stored = database.update("S_M", {{"D_F1", trip.key},
+                                                {"D_F9", number_text(figures.km)},
+                                                {"D_F10", figures.over_speed_minutes},
+                                                {"D_F11", figures.sudden_accelerations},
+                                                {"D_F12", figures.sudden_brakings},
+                                                {"D_F13", figures.over_speed_runs}});
+    if (!stored)
+        throw Failure(Text::TripGone.arg(trip.key));
 }
 
 } // namespace
@@ -111,16 +116,17 @@ void store_figures(Database& database, const Trip& trip, const TripFigures& figu
 std::vector<MeasuredTrip> measure_trips(Database& database, const Criteria& criteria, const TripProgress& progress)
 {
     Transaction transaction(database);
-    const std::vector<Trip> trips = stored_trips(database);
+    const std::vector<StoredTrip> trips = stored_trips(database);
     const SpeedLimits limits(database, criteria);
     QHash<QString, int> trip_counts;
-    for (const Trip& trip : trips)
-        ++trip_counts[trip.car() + trip.date];
+    for (const StoredTrip& trip : trips)
+        ++trip_counts[trip.car() + trip.date()];
 
     RecordedDays days{database};
     std::vector<MeasuredTrip> measured;
-    for (const Trip& trip : trips) {
-        const TripFigures figures = figures_of(days, trip, limits.of(trip.car()), trip_counts[trip.car() + trip.date]);
+    for (const StoredTrip& trip : trips) {
+        const TripFigures figures =
+            figures_of(days, trip, limits.of(trip.car()), trip_counts[trip.car() + trip.date()]);
         store_figures(database, trip, figures);
         measured.push_back({trip, figures});
         progress(std::ssize(measured), std::ssize(trips));

@@ -100,12 +100,13 @@ void store_trips(Database& database, const std::vector<Trip>& trips, StoredTrips
     transaction.commit();
 }
 
-std::vector<Trip> stored_trips(Database& database)
+std::vector<StoredTrip> stored_trips(Database& database)
 {
-    std::vector<Trip> trips;
+    std::vector<StoredTrip> trips;
     for (const QStringList& row :
-         database.rows("SELECT D_F8, D_F2, D_F3, D_F4, D_F5, D_F6, D_F7 FROM S_M ORDER BY D_F2, D_F8, D_F1"))
-        trips.push_back({row[0], row[1], row[2], row[3], from_stamp(row[4]), from_stamp(row[5]), number_of(row[6])});
+         database.rows("SELECT D_F1, D_F8, D_F2, D_F3, D_F4, D_F5, D_F6, D_F7 FROM S_M ORDER BY D_F2, D_F8, D_F1"))
+        trips.push_back(
+            {row[0], {row[1], row[2], row[3], row[4], from_stamp(row[5]), from_stamp(row[6]), number_of(row[7])}});
     return trips;
 }
 

@@ -27,6 +27,16 @@ struct Trip {
     QString key() const { return car() + date + driver; }
 };
 
+/// A trip as S_M keeps it. Its car and date are those of its key, whatever its other fields hold.
+struct StoredTrip {
+    QString key;
+    Trip trip;
+
+    QString car() const { return key.left(4); }
+    /// YYMMDD.
+    QString date() const { return key.mid(4, 6); }
+};
+
 using TripProgress = std::function<void(qint64 done, qint64 total)>;
 
 /// A cell of a trip sheet does not hold what its column must.
@@ -53,6 +63,6 @@ enum class StoredTrips { Keep, Replace };
 void store_trips(Database& database, const std::vector<Trip>& trips, StoredTrips earlier, const TripProgress& progress);
 
 /// By route and date, both as texts.
-std::vector<Trip> stored_trips(Database& database);
+std::vector<StoredTrip> stored_trips(Database& database);
 
 } // namespace fenro

@@ -126,16 +126,19 @@ Workbook estimate_workbook(QDate date, const QList<QStringList>& rows)
 
 Workbook trip_report_workbook(const std::vector<MeasuredTrip>& trips)
 {
-    Workbook book(trip_report_template(trips.front().trip.date + '_' + trips.back().trip.date));
-    const auto [earliest, latest] = std::ranges::minmax(trips, {}, [](const auto& each) { return each.trip.date; });
-    book.set("B3", Date_To_Dash(earliest.trip.date) + " ~ " + Date_To_Dash(latest.trip.date));
+    const auto date_of = [](const MeasuredTrip& each) { return each.stored.trip.date; };
+    Workbook book(trip_report_template(date_of(trips.front()) + '_' + date_of(trips.back())));
+    const auto [earliest, latest] = std::ranges::minmax(trips, {}, date_of);
+    book.set("B3", Date_To_Dash(date_of(earliest)) + " ~ " + Date_To_Dash(date_of(latest)));
     book.merge("B3", "D3");
 
-    for (const auto& [trip, figures] : trips)
+    for (const auto& [stored, figures] : trips) {
+        const Trip& trip = stored.trip;
         book.append({trip.date, trip.route, trip.vehicle, trip.driver, trip.start, trip.end,
                      duration_text(round_half_even(trip.minutes)), round_half_away(figures.km, 3),
                      figures.over_speed_minutes, figures.sudden_accelerations, figures.sudden_brakings,
                      figures.over_speed_runs});
+    }
     return book;
 }
 

@@ -110,6 +110,18 @@ TEST_F(AnalysisWindow, ListsTheDayOrThePairsOfThePeriod)
 
     click_cell(grid(), 1, 0);
     EXPECT_EQ(text_of(*window, "tdbtext1") + text_of(*window, "tdbtext2"), "00030011");
+
+    // A route that the list does not offer can be typed; it counts from the next reload, as the text it is.
+    database.execute("INSERT INTO S_D1 (D_F1, D_F22) VALUES ('0003', '9')");
+    type(*window, "Combo2", "9");
+    EXPECT_THAT(listed(), ElementsAre("0001 0012", "0003 0011"));
+    type(*window, "TDBDate1_0", "03012009");
+    EXPECT_THAT(listed(), ElementsAre("0003 0011"));
+    screenshot(*window, "frmReport_Main_typed_route");
+    type(*window, "Combo2", "9' OR S_D1.D_F22 <> '9");
+    type(*window, "TDBDate1_0", "03022009");
+    EXPECT_THAT(listed(), IsEmpty());
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(AnalysisWindow, TabKeepsTypedCodesOnItsWayToPreview)

@@ -26,6 +26,8 @@ struct MonthlyRanking : EvaluationTest {
         add_day("00020011240302", {"10", "1", "0", "2", "045", "4000"});
         add_day("00000013240303");
         add_day("00030011240303", {"9", "0", "4", "1", "1000", "4000"});
+        // A night that ends in April belongs to March, in which it starts.
+        database.execute("UPDATE D_D1 SET D_F6 = '240401' WHERE D_F1 = '00010011240331'");
     }
 
     frm_CarCondition& open_on_march()

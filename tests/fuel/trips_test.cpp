@@ -116,6 +116,49 @@ TEST_F(Trips, ReportTakesItsFiguresFromTheRecordedMinutes)
     EXPECT_EQ(book.last_row(), 7);
 }
 
+TEST_F(Trips, ATripIsMeasuredByItsKeyAndALostRowFailsTheWhole)
+{
+    // Trip A's other fields name car 0003, 1 March and driver Z; its key says car 0001 and 31 March, as does trip B's.
+    const auto put_trip = [&](const char* key, const char* vehicle, const char* date, const char* driver) {
+        database.insert("S_M", {{"D_F1", key},
+                                {"D_F2", "10"},
+                                {"D_F3", vehicle},
+                                {"D_F4", driver},
+                                {"D_F5", "2024-03-31 06:10:00"},
+                                {"D_F6", "2024-03-31 06:11:00"},
+                                {"D_F7", 60},
+                                {"D_F8", date}});
+    };
+    put_trip("0001240331A", "사0003", "240301", "Z");
+    put_trip("0001240331B", "사0001", "240331", "B");
+    put_trip("0002240331C", "사0002", "240331", "C"); // no recorded day at all
+    add_day("00010501240331", 0, {{"D_F10", 4}});
+    database.insert("D_D7", {{"D_F1", "00010501240331"}, {"D_F2", minutes(370, "1505")}});
+    database.insert("D_D3", {{"D_F1", "00010501240331"}, {"D_F5", minutes(370, "6060")}});
+    database.insert("D_D2", {{"D_F1", "00010501240331"}, {"D_F2", "0610304010"}});
+    add_day("00030501240301", 0, {{"D_F10", 9}});
+    database.insert("D_D7", {{"D_F1", "00030501240301"}, {"D_F2", minutes(370, "9999")}});
+
+    click(window, "Command6");
+    EXPECT_THAT(messages(), ElementsAre("운행관리 Excell 파일이 report 폴더에 생성되었읍니다"));
+    const Rows measured = {{"2", "2", "2", "1", "1"}, {"2", "2", "2", "1", "1"}, {"0", "0", "0", "0", "0"}};
+    const auto figures = [&] {
+        return database.rows("SELECT D_F9, D_F10, D_F11, D_F12, D_F13 FROM S_M ORDER BY D_F1");
+    };
+    EXPECT_EQ(figures(), measured);
+
+    // Trip B's row is deleted once trip A's figures are written.
+    remove_file(app.folder().path("report/240301_240331.xlsx"));
+    database.execute("UPDATE S_M SET D_F9 = NULL");
+    database.execute("CREATE TRIGGER lose AFTER UPDATE OF D_F9 ON S_M WHEN new.D_F1 = '0001240331A' "
+                     "BEGIN DELETE FROM S_M WHERE D_F1 = '0001240331B'; END");
+    click(window, "Command6");
+    EXPECT_THAT(told(), AllOf(HasSubstr("데이터 생성 실패 \n"), HasSubstr("0001240331B"), Not(HasSubstr("생성되었"))));
+    screenshot(window, "frm_fuelexcell2");
+    EXPECT_THAT(database.column("SELECT D_F9 FROM S_M ORDER BY D_F1"), ElementsAre("", "", ""));
+    EXPECT_THAT(files_in("report"), IsEmpty());
+}
+
 TEST_F(Trips, NoReportIsClaimedThatWasNotWritten)
 {
     click(window, "Command6");
@@ -130,7 +173,7 @@ TEST_F(Trips, NoReportIsClaimedThatWasNotWritten)
 
     break_writes_to("S_M");
     click(window, "Command6");
-    EXPECT_THAT(messages(), ElementsAre("데이터 생성 실패 "));
+    EXPECT_THAT(told(), AllOf(HasSubstr("데이터 생성 실패 \n"), Not(HasSubstr("생성되었"))));
     EXPECT_THAT(files_in("report"), IsEmpty());
 }
 

@@ -188,6 +188,16 @@ TEST_F(StatisticsWindow, TakesTheDaysOfTheRouteAndParity)
         app.windows().close("ReportWindow");
         EXPECT_EQ(printed("(D_F1 + 0) || '/' || (D_F2 + 0) || ' ' || D_F3").join(", "), c.rows);
     }
+
+    // A route given after the list was filled is typed, and taken like a listed one.
+    database.execute("UPDATE S_D1 SET D_F22 = '5' WHERE D_F1 = '0002'");
+    open_for(ST_CAR_TOTAL);
+    type(*window, "Combo2", "5");
+    choose(*window, "Combo3", "ALL");
+    screenshot(*window, "frmReport_Reference_typed_route");
+    preview(0);
+    app.windows().close("ReportWindow");
+    EXPECT_EQ(printed("(D_F1 + 0) || '/' || (D_F2 + 0) || ' ' || D_F3").join(", "), "2/11 09030108:00");
     EXPECT_THAT(messages(), IsEmpty());
 }
 
