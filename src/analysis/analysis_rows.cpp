@@ -50,8 +50,9 @@ SuddenEvents listed_events(const QString& records)
 void add_traced_brakings(SuddenEvents& events, const DayRecord& day)
 {
     for (const std::optional<BrakingTrace>& trace : braking_traces(day.Brack_Buffer_Data, day.Brack_Time_Data))
-        if (trace && std::ranges::count(events, trace->time.right(6), &SuddenEvent::time) == 0)
-            events.push_back({trace->time.right(6), trace->speeds.end()[-2], trace->speeds.back()});
+        if (const QString hhmmss = trace ? trace->time.mid(4) : QString();
+            trace && std::ranges::count(events, hhmmss, &SuddenEvent::time) == 0)
+            events.push_back({hhmmss, trace->speeds.end()[-2], trace->speeds.back()});
 }
 
 /// Events of the same second keep their order.
@@ -60,12 +61,17 @@ void Brake_BubbleSort(SuddenEvents& events)
     std::ranges::stable_sort(events, {}, &SuddenEvent::time);
 }
 
+QString speed_text(Reading speed)
+{
+    return speed ? QString::number(*speed) : QString("");
+}
+
 PrintRows event_rows(const DayRecord& day, SuddenEvents events)
 {
     Brake_BubbleSort(events);
     QStringList values;
     for (const SuddenEvent& event : events)
-        values << Time_To_HMS(event.time) << QString::number(event.speed_before) << QString::number(event.speed_after);
+        values << Time_To_HMS(event.time) << speed_text(event.speed_before) << speed_text(event.speed_after);
     return rows_of(day, event_shape, values);
 }
 

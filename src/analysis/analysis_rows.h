@@ -28,7 +28,8 @@ inline constexpr RowShape speed_band_shape{12, 1};
 PrintRows CAL_TIME_SPEED(const DayRecord& day);
 PrintRows CAL_TIME_SPEED_USB(const DayRecord& day);
 
-/// The events in time order, but for those with a time or a speed of zero. A day without any gets no row.
+/// The events in time order, but for those with a time or a speed of zero. A speed without a reading is an empty text.
+/// A day without any gets no row.
 PrintRows CAL_QUICK_BRAKE(const DayRecord& day);
 PrintRows CAL_QUICK_BRAKE_USB(const DayRecord& day);
 PrintRows CAL_QUICK_ACCEL_USB(const DayRecord& day);

@@ -108,10 +108,12 @@ struct Event_Record {
 std::optional<CardEvent> as_sudden_event(const Event_Record& record, int divisor)
 {
     const auto speed = [divisor](int count) { return round_half_even(count * 3600.0 / divisor); };
-    const SuddenEvent event = {record.time, speed(record.count_before), speed(record.count_after)};
+    const int before = speed(record.count_before);
+    const int after = speed(record.count_after);
+    const SuddenEvent event = {record.time, before, after};
 
     // A braking is judged by its rounded speeds, an acceleration by its exact ones.
-    if (event.speed_before - event.speed_after >= sudden_braking_kmh)
+    if (before - after >= sudden_braking_kmh)
         return CardEvent{EventKind::Braking, record.date, event};
     if ((record.count_after - record.count_before) * 36'000LL >= sudden_acceleration_tenths_kmh * divisor)
         return CardEvent{EventKind::Acceleration, record.date, event};

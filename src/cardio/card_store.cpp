@@ -45,7 +45,7 @@ constexpr int event_width = 10;
 QString with_hex_minutes(const QString& stored, std::span<const Hour_Record> hours,
                          Hour_Record::Minutes Hour_Record::*values, bool fills_no_reading)
 {
-    QString text = stored.leftJustified(2 * minutes_per_day, '0').replace(' ', '0');
+    QString text = whole_pairs(stored, minutes_per_day).replace(' ', '0');
     for (const Hour_Record& hour : hours) {
         const QString pairs = hex_pairs(hour.*values);
         for (int minute = 0; minute < 60; ++minute) {
@@ -72,7 +72,12 @@ QString with_metres(const QString& stored, std::span<const Hour_Record> hours)
 QString with_events(const QString& stored, std::span<const SuddenEvent> events)
 {
     QString records = stored.trimmed();
-    records.chop(records.size() % event_width); // a cut record would shift all that follow it
+    // A cut last record is written whole, or dropped when it is no event, so that those that follow it keep their
+    // places.
+    const std::vector<SuddenEvent> cut = sudden_events(records.sliced(records.size() - records.size() % event_width));
+    records.chop(records.size() % event_width);
+    if (!cut.empty())
+        records += event_record(cut.front());
     const bool merging = !records.isEmpty();
 
     QSet<QString> times;
@@ -81,7 +86,7 @@ QString with_events(const QString& stored, std::span<const SuddenEvent> events)
     for (const SuddenEvent& event : events) {
         if (merging && times.contains(event.time))
             continue;
-        records += event.time + hex_pairs(std::array{event.speed_before, event.speed_after});
+        records += event_record(event);
         times << event.time;
     }
     return records;

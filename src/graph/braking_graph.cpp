@@ -100,7 +100,7 @@ BrakingGraph Quick_Brack_Graph(const DayRecord& day, int event, Surface& surface
 
     if (const auto trace = braking_traces(day.Brack_Buffer_Data, day.Brack_Time_Data).at(event - 1)) {
         graph.Quick_Brack_Date = trace->time;
-        graph.QB_Speed = trace->speeds;
+        std::ranges::transform(trace->speeds, graph.QB_Speed.begin(), [](Reading speed) { return speed.value_or(0); });
     }
     draw_grid(surface, graph, on_screen);
     draw_texts(surface, graph, day.StartDay);

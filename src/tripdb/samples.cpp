@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace fenro {
 namespace {
@@ -31,41 +32,77 @@ int digit_value(QChar character)
     return digit_value(character.toLatin1());
 }
 
-/// Reads `count` groups of `width` characters, each through `read`, which is given the first of them.
-template <std::size_t count>
-std::array<int, count> read_groups(QAnyStringView text, int width, auto read)
+/// Reads `count` groups of `width` characters, each through `read`, which is given the first of them and how many there
+/// are. A last group that the text cuts short is read with the characters it has; groups beyond the text read as 0.
+template <class Value, std::size_t count>
+std::array<Value, count> read_groups(QAnyStringView text, qsizetype width, auto read)
 {
-    std::array<int, count> values{};
+    std::array<Value, count> values;
+    values.fill(0);
     text.visit([&](auto view) {
-        const std::size_t whole_groups = std::min<std::size_t>(count, view.size() / width);
-        for (std::size_t i = 0; i < whole_groups; ++i)
-            values[i] = read(view.data() + i * width);
+        for (std::size_t i = 0; i < count && qsizetype(i) * width < view.size(); ++i) {
+            const qsizetype start = qsizetype(i) * width;
+            values[i] = read(view.data() + start, std::min(width, view.size() - start));
+        }
     });
     return values;
+}
+
+/// A lone digit is a number of its own, as "A" is 10. What is not hexadecimal reads as 0.
+Reading hex_reading(const auto* digits, qsizetype length)
+{
+    int value = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        const int digit = digit_value(digits[i]);
+        if (digit < 0)
+            return 0;
+        value = value * 16 + digit;
+    }
+    return length == 2 && value == no_reading ? std::nullopt : Reading(value);
+}
+
+Reading hex_reading(QStringView pair)
+{
+    return hex_reading(pair.data(), pair.size());
+}
+
+template <std::size_t count>
+std::array<Reading, count> read_hex_readings(QAnyStringView text)
+{
+    return read_groups<Reading, count>(text, 2,
+                                       [](const auto* pair, qsizetype length) { return hex_reading(pair, length); });
 }
 
 template <std::size_t count>
 std::array<int, count> read_hex_pairs(QAnyStringView text)
 {
-    return read_groups<count>(text, 2, [](const auto* pair) {
-        const int high = digit_value(pair[0]);
-        const int low = digit_value(pair[1]);
-        const int value = high * 16 + low;
-        return high < 0 || low < 0 || value == no_reading ? 0 : value;
-    });
+    return read_groups<int, count>(
+        text, 2, [](const auto* pair, qsizetype length) { return hex_reading(pair, length).value_or(0); });
 }
 
 template <std::size_t count>
 std::array<int, count> read_decimal_groups(QAnyStringView text, int width)
 {
-    return read_groups<count>(text, width, [width](const auto* group) {
+    return read_groups<int, count>(text, width, [](const auto* group, qsizetype length) {
         int value = 0;
-        for (int i = 0; i < width; ++i) {
+        for (qsizetype i = 0; i < length; ++i) {
             const int digit = digit_value(group[i]);
             value = value * 10 + (digit >= 0 && digit <= 9 ? digit : 0);
         }
         return value;
     });
+}
+
+/// A pack's minute as two digits, the operation flag added to the first: a lone last digit is the first of its pair,
+/// so that it carries the flag, and what it leaves counts in tenths.
+template <std::size_t count>
+std::array<int, count> read_pack_minutes(QAnyStringView text)
+{
+    std::array<int, count> values = read_decimal_groups<count>(text, 2);
+    if (const qsizetype last = text.size() / 2; text.size() % 2 == 1 && std::cmp_less(last, count))
+        if (int& value = values[last]; value >= 8)
+            value += operation_flag - 8;
+    return values;
 }
 
 bool is_set_time(QStringView digits)
@@ -131,7 +168,7 @@ MinuteValues minute_metres(QAnyStringView distances)
     if (is_card_distance(distances))
         return read_decimal_groups<minutes_per_day>(distances, 4);
 
-    MinuteValues metres = read_decimal_groups<minutes_per_day>(distances, 2);
+    MinuteValues metres = read_pack_minutes<minutes_per_day>(distances);
     for (int& value : metres)
         value = value % operation_flag * 100;
     return metres;
@@ -141,7 +178,7 @@ std::bitset<minutes_per_day> operation_flags(QAnyStringView distances)
 {
     std::bitset<minutes_per_day> flags;
     if (!is_card_distance(distances))
-        for (int minute = 0; const int value : read_decimal_groups<minutes_per_day>(distances, 2))
+        for (int minute = 0; const int value : read_pack_minutes<minutes_per_day>(distances))
             flags[minute++] = value >= operation_flag;
     return flags;
 }
@@ -173,22 +210,30 @@ std::vector<SuddenEvent> sudden_events(const QString& records)
     const auto is_hex = [](QChar character) { return digit_value(character) >= 0; };
 
     std::vector<SuddenEvent> events;
-    for (qsizetype start = 0; start + width <= records.size(); start += width) {
-        const QStringView record = QStringView(records).sliced(start, width);
-        if (record.count('0') == width || !is_digits(record.first(6)) || !std::ranges::all_of(record, is_hex))
+    for (qsizetype start = 0; start < records.size(); start += width) {
+        // A record that the text cuts short keeps its fields in their places.
+        const QStringView record = QStringView(records).mid(start, width);
+        const QStringView time = record.left(6);
+        if (record.count('0') == record.size() || time.size() < 6 || !is_digits(time) ||
+            !std::ranges::all_of(record, is_hex))
             continue;
-        const auto [before, after] = read_hex_pairs<2>(record.last(4));
-        events.push_back({record.first(6).toString(), before, after});
+        events.push_back({time.toString(), hex_reading(record.mid(6, 2)), hex_reading(record.mid(8, 2))});
     }
     return events;
+}
+
+QString event_record(const SuddenEvent& event)
+{
+    return event.time +
+           hex_pairs(std::array{event.speed_before.value_or(no_reading), event.speed_after.value_or(no_reading)});
 }
 
 std::array<std::optional<BrakingTrace>, 4> braking_traces(const QString& traces, const QString& times)
 {
     std::array<std::optional<BrakingTrace>, 4> result;
     for (int i = 0; i < std::ssize(result); ++i)
-        if (const QString time = times.mid(i * 10, 10); time.size() == 10 && is_set_time(time))
-            result[i] = BrakingTrace{time, read_hex_pairs<60>(traces.mid(i * 120, 120))};
+        if (const QString time = times.mid(i * 10, 10); is_set_time(time))
+            result[i] = BrakingTrace{time, read_hex_readings<60>(traces.mid(i * 120, 120))};
     return result;
 }
 
@@ -197,8 +242,9 @@ std::vector<LongOverSpeed> long_over_speeds(const QString& slots_text)
     constexpr int width = 8;
     const QString text = slots_text.left(15 * width);
 
+    // The halves of a slot that the text cuts short are what is left of them.
     std::vector<LongOverSpeed> periods;
-    for (qsizetype start = 0; start + width <= text.size(); start += width)
+    for (qsizetype start = 0; start < text.size(); start += width)
         if (LongOverSpeed period{text.mid(start, 4), text.mid(start + 4, 4)};
             is_set_time(period.start) && is_set_time(period.end))
             periods.push_back(std::move(period));
@@ -213,6 +259,14 @@ std::array<int, 12> speed_band_metres(const QString& text)
 QString hex_pairs(std::span<const int> values)
 {
     return write_groups(values, 2, 16);
+}
+
+QString whole_pairs(const QString& pairs, int count)
+{
+    QString text = pairs;
+    if (text.size() % 2 == 1 && text.size() < 2 * count)
+        text.insert(text.size() - 1, '0');
+    return text.leftJustified(2 * count, '0');
 }
 
 QString decimal_groups(std::span<const int> values, int width)

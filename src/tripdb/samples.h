@@ -10,11 +10,16 @@
 #include <vector>
 
 // The one place that knows how a day's samples are written as text. The readers take a QString or a recordset's
-// bytes; what a string lacks or garbles reads as 0, and so does the pair FF, which stands for "no reading".
+// bytes. A text is read to its end: a last group that it cuts short is read with the characters it has, as a lone
+// last digit of a speed text is a speed of its own. What a string lacks or garbles reads as 0, and so does the pair
+// FF, which stands for "no reading", except in a reading (below), which tells it apart.
 namespace fenro {
 
 inline constexpr int minutes_per_day = 1440;
 inline constexpr int seconds_per_hour = 3600;
+
+/// In km/h; empty for the pair FF, which stands for "no reading".
+using Reading = std::optional<int>;
 
 /// Element 0 is the minute that begins at 00:00.
 using MinuteValues = std::array<int, minutes_per_day>;
@@ -47,21 +52,23 @@ int total_tenths_km(const MinuteValues& metres);
 struct SuddenEvent {
     /// hhmmss.
     QString time;
-    int speed_before = 0;
-    int speed_after = 0;
+    Reading speed_before = 0;
+    Reading speed_after = 0;
 };
 
 /// The events in stored order, without the unused records (all zeros) and the unreadable ones.
 std::vector<SuddenEvent> sudden_events(const QString& records);
+/// The ten characters of the record of `event`.
+QString event_record(const SuddenEvent& event);
 
 struct BrakingTrace {
     /// MMDDhhmmss.
     QString time;
-    /// In km/h, a second each; the last two are the speeds before and after the braking.
-    std::array<int, 60> speeds{};
+    /// A second each; the last two are the speeds before and after the braking. Seconds beyond the text read 0.
+    std::array<Reading, 60> speeds{};
 };
 
-/// The four traces of a day; one without a time is absent.
+/// The four traces of a day; one without a time is absent, and one whose time the text cuts short has what is left.
 std::array<std::optional<BrakingTrace>, 4> braking_traces(const QString& traces, const QString& times);
 
 struct LongOverSpeed {
@@ -78,6 +85,9 @@ std::array<int, 12> speed_band_metres(const QString& text);
 
 /// Two hexadecimal characters for each value; 255 is written as FF, and nothing higher.
 QString hex_pairs(std::span<const int> values);
+/// `pairs` as `count` whole pairs, to be edited in place: a lone last digit gains the 0 before it, and the pairs that
+/// the text lacks are 00. A longer text keeps its length.
+QString whole_pairs(const QString& pairs, int count);
 /// `width` decimal digits for each value; one that needs more is written as nines.
 QString decimal_groups(std::span<const int> values, int width);
 

@@ -83,6 +83,22 @@ TEST(EventRows, TakeBrakingsFromTheTracesOnlyWhenThePackIsFull)
     EXPECT_EQ(rows.last(), "9 18:00:00 60 20 19:00:00 60 20 23:00:00 50 0 pack recorder");
 }
 
+TEST(EventRows, ListAnEventWithoutASpeedReadingWithAnEmptySpeed)
+{
+    DayRecord day = day_with(&DayRecord::braking_records, "100000FF14"
+                                                          "08303000FF"); // passed over for its speed 0
+    EXPECT_THAT(lines(CAL_QUICK_BRAKE_USB(day)), ElementsAre("0 10:00:00  20"));
+    day.acceleration_records = "100000FFFF";
+    EXPECT_THAT(lines(CAL_QUICK_ACCEL_USB(day)), ElementsAre("0 10:00:00  "));
+
+    // A braking that the pack kept only in its traces.
+    for (int hour = 11; hour < 20; ++hour)
+        day.braking_records += QString::number(hour) + "00003C14";
+    day.Brack_Time_Data = "0301230000";
+    day.Brack_Buffer_Data = QString(116, '0') + "32FF";
+    EXPECT_EQ(lines(CAL_QUICK_BRAKE(day)).last(), "9 19:00:00 60 20 23:00:00 50  - - - pack recorder");
+}
+
 TEST(LongOverSpeedRows, ListFivePeriodsToARow)
 {
     const QString periods = "00000130FFFF0200" + QString("08301015").repeated(5) + "0000000022002210";

@@ -249,6 +249,30 @@ TEST_F(AnalysisWindow, WorkbookPassesOverADayWithoutTheField)
     EXPECT_EQ(sheet.last_row(), 8);
 }
 
+TEST_F(AnalysisWindow, ShowsASpeedWithoutAReadingAsAnEmptyCell)
+{
+    add_day("00020011090301", "D_D2",
+            {{"D_F2", "083015FF28"
+                      "0900003C14"},
+             {"D_F5", "1000003CFF"}});
+
+    open_for(RT_QUICK_BRAKE);
+    preview("0002", "0011");
+    screenshot(*app.windows().active(), "braking_analysis_without_a_reading");
+    const QString page = previewed_page();
+    EXPECT_TRUE(page.contains("2009-03-01 08:30:15 40 09:00:00 60 20")) << page;
+    EXPECT_FALSE(page.contains("255")) << page;
+
+    XlsxSheet sheet = workbook_of(RT_QUICK_BRAKE, "0002");
+    EXPECT_THAT(sheet.row(6), ElementsAre("2009-03-01", "08:30:15", "", "40", "09:00", "60", "20"));
+    EXPECT_EQ(sheet.type("C6"), "empty");
+
+    sheet = workbook_of(RT_QUICK_ACCEL, "0002");
+    EXPECT_THAT(sheet.row(6), ElementsAre("2009-03-01", "10:00", "60"));
+    EXPECT_EQ(sheet.type("D6"), "empty");
+    EXPECT_EQ(sheet.last_row(), 6);
+}
+
 TEST_F(AnalysisWindow, SumsTheSpeedBandsAlikeOnPageAndSheet)
 {
     add_day("00010011090301", "D_D3", {{"D_F4", "001500" + QString(60, '0') + "003000"}});

@@ -79,8 +79,8 @@ TEST(CardRecords, OnlyGreatChangesOfSpeedAreSudden)
         QString found = events.damaged ? "damaged" : "";
         for (const auto& [kind, date, event] : events.records)
             found += QString(kind == EventKind::Braking ? "braking %1 %2" : "acceleration %1 %2")
-                         .arg(event.speed_before)
-                         .arg(event.speed_after);
+                         .arg(event.speed_before.value_or(-1))
+                         .arg(event.speed_after.value_or(-1));
         EXPECT_EQ(found, c.expected) << c.before << " to " << c.after;
     }
 }

@@ -51,6 +51,21 @@ TEST_F(CardStore, AnEventIsADuplicateOnlyOfARecordWithItsTime)
     EXPECT_THAT(database.rows("SELECT D_F2, D_F5 FROM D_D2").at(0), ElementsAre("0815304020153040FF10", "0815301020"));
 }
 
+TEST_F(CardStore, ACutLastPairOrRecordIsStoredWhole)
+{
+    database.insert("D_D3", {{"D_F1", day.text()}, {"D_F5", "3C5"}});
+    database.insert("D_D2", {{"D_F1", day.text()},
+                             {"D_F2", "0715304020"
+                                      "0830153C2"}});
+    store(0, {0, 0, 9});
+    DB_Save_UD_D2(database, day, EventKind::Braking, std::vector<SuddenEvent>{{"091500", 50, 10}});
+
+    EXPECT_EQ(database.value("SELECT D_F5 FROM D_D3"), QString("3C0509").leftJustified(2880, '0'));
+    EXPECT_EQ(database.value("SELECT D_F2 FROM D_D2"), "0715304020"
+                                                       "0830153C02"
+                                                       "091500320A");
+}
+
 TEST_F(CardStore, TheSummaryFollowsTheStoredMinutesAndEvents)
 {
     database.insert("S_D1", {{"D_F1", day.car}, {"D_F23", 90}});

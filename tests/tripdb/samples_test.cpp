@@ -2,6 +2,7 @@
 #include "tripdb/marks.h"
 #include "tripdb/samples.h"
 
+#include <functional>
 #include <numeric>
 
 namespace fenro {
@@ -14,10 +15,90 @@ std::vector<int> first(const auto& values, int count)
     return {values.begin(), values.begin() + count};
 }
 
-TEST(Samples, NoReadingGarbageAndAShortEndReadAsZero)
+TEST(Samples, NoReadingAndGarbageReadAsZero)
 {
-    EXPECT_THAT(first(minute_speeds(QString("50FFfe??5")), 6), ElementsAre(80, 0, 254, 0, 0, 0));
+    EXPECT_THAT(first(minute_speeds(QString("50FFfe??")), 5), ElementsAre(80, 0, 254, 0, 0));
     EXPECT_EQ(over_speed_minutes(std::string_view("5051FF64"), 80), 2);
+}
+
+QString numbers(const auto& values, int from, int count)
+{
+    QStringList texts;
+    for (int i = from; i < from + count; ++i)
+        texts << QString::number(values[i]);
+    return texts.join(' ');
+}
+
+QString reading(Reading speed)
+{
+    return speed ? QString::number(*speed) : "-";
+}
+
+TEST(Samples, AShortLastGroupIsReadWithTheCharactersItHas)
+{
+    using Read = std::function<QString(const QString&)>;
+    const Read speeds = [](const QString& text) { return numbers(minute_speeds(text), 0, 3); };
+    const Read metres = [](const QString& text) {
+        return numbers(minute_metres(text), 0, 3) + " flags " + QString::number(operation_flags(text).to_ulong(), 2);
+    };
+    const Read bands = [](const QString& text) { return numbers(speed_band_metres(text), 10, 2); };
+    const Read events = [](const QString& text) {
+        QStringList found;
+        for (const SuddenEvent& event : sudden_events(text))
+            found << event.time + ' ' + reading(event.speed_before) + ' ' + reading(event.speed_after);
+        return found.join(", ");
+    };
+    const Read periods = [](const QString& text) {
+        QStringList found;
+        for (const LongOverSpeed& period : long_over_speeds(text))
+            found << period.start + '-' + period.end;
+        return found.join(", ");
+    };
+    const Read traces = [](const QString& times) {
+        QStringList found;
+        for (int k = 0;
+             const auto& trace : braking_traces(QString(120, '0') + QString("3C").repeated(58) + "1EF", times))
+            if (++k; trace)
+                found << QString("%1 %2 %3 %4 %5")
+                             .arg(k)
+                             .arg(trace->time, reading(trace->speeds[57]), reading(trace->speeds[58]),
+                                  reading(trace->speeds[59]));
+        return found.join(", ");
+    };
+
+    const struct {
+        QString text;
+        Read read;
+        QString expected;
+    } cases[] = {
+        {"5A3", speeds, "90 3 0"},
+        {"0C7", [](const QString& text) { return numbers(minute_engine_speeds(text), 0, 3); }, "12 7 0"},
+        {QString("3C").repeated(3599) + "9", [](const QString& text) { return numbers(second_speeds(text), 3598, 2); },
+         "60 9"},
+        {"5A9", [](const QString& text) { return QString::number(over_speed_minutes(text, 8)); }, "2"},
+        // A lone last digit of a distance is the first of its pair, which carries the operation flag.
+        {"05959", metres, "500 1500 100 flags 110"},
+        {"007", metres, "0 700 0 flags 0"},
+        {QString("001500").repeated(11) + "1234", bands, "1500 1234"},
+        {QString("001500").repeated(11), bands, "1500 0"},
+        {"0830153C28"
+         "0830203C2",
+         events, "083015 60 40, 083020 60 2"},
+        {"0830203C", events, "083020 60 0"},
+        {"0830153C28"
+         "08302",
+         events, "083015 60 40"},
+        {"083015FF28"
+         "083020FFFF",
+         events, "083015 - 40, 083020 - -"},
+        {QString(112, '0') + "100010", periods, "1000-10"},
+        {QString(112, '0') + "100", periods, ""},
+        {"0000000000"
+         "03010830",
+         traces, "2 03010830 60 30 15"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.read(c.text), c.expected) << c.text.right(12);
 }
 
 TEST(Samples, TheLengthTellsTheFormOfADistanceString)

@@ -42,8 +42,8 @@ void add_day(CardImage& image, const DayRecord& day, bool around_the_clock)
         image.add_hour(day.StartDay + zero_filled(hour, 2), of_hour(speeds), of_hour(engine_speeds), of_hour(metres));
     }
     for (const SuddenEvent& event : sudden_events(day.braking_records + day.acceleration_records))
-        image.add_event(day.StartDay + event.time, event.speed_before * counts_per_kmh,
-                        event.speed_after * counts_per_kmh);
+        image.add_event(day.StartDay + event.time, event.speed_before.value_or(0) * counts_per_kmh,
+                        event.speed_after.value_or(0) * counts_per_kmh);
 }
 
 void add_last_hour(CardImage& image, const SecondRecord& record)

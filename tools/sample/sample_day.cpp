@@ -113,8 +113,8 @@ void add_braking_traces(DayRecord& record, Dice& dice)
     const std::vector<SuddenEvent> brakings = sudden_events(record.braking_records);
     for (const SuddenEvent& braking : brakings | std::views::take(4)) {
         std::array<int, 60> trace{};
-        trace[59] = braking.speed_after;
-        trace[58] = braking.speed_before;
+        trace[59] = braking.speed_after.value_or(0);
+        trace[58] = braking.speed_before.value_or(0);
         for (int second = 57; second >= 0; --second)
             trace[second] = std::max(0, trace[second + 1] + dice.between(-2, 1));
         record.Brack_Buffer_Data += hex_pairs(trace);
