@@ -71,6 +71,19 @@ int minute_of_day(const QString& time)
     return integer_of(digits.left(2)) * 60 + integer_of(digits.mid(2, 2));
 }
 
+QString typed_clock_time(const QString& text)
+{
+    const QString time = text.trimmed();
+    const qsizetype colon = time.indexOf(':');
+    const QString hours = colon < 0 ? time.chopped(std::min<qsizetype>(2, time.size())) : time.left(colon);
+    const QString minutes = time.mid(colon < 0 ? hours.size() : colon + 1);
+    const bool shaped = (colon < 0 ? hours.size() == 2 : hours.size() == 1 || hours.size() == 2) &&
+                        minutes.size() == 2 && is_digits(hours) && is_digits(minutes);
+    if (!shaped || hours.toInt() > 23 || minutes.toInt() > 59)
+        return {};
+    return Pad_Two(hours) + ':' + minutes;
+}
+
 QDate Text_To_Date(const QString& date)
 {
     const QString text = Date_To_YMD8(date);

@@ -33,6 +33,9 @@ QString duration_text(int minutes);
 QString Minute_To_HM(int minute);
 /// The minutes after midnight of hhmm or hh:mm; what is missing counts as 0.
 int minute_of_day(const QString& time);
+/// A clock time that the user typed as hh:mm, h:mm or hhmm, as hh:mm; the empty text for any other text and for a time
+/// outside 00:00 to 23:59.
+QString typed_clock_time(const QString& text);
 
 /// YYMMDD or YYYYMMDD as a date, which is invalid for any other text and for a day that does not exist.
 QDate Text_To_Date(const QString& date);

@@ -52,6 +52,10 @@ TextGrid* operation_grid()
                         Text::TonKm, Text::Remarks});
     grid->set_editable(TripColumn::Via);
     grid->set_editable(TripColumn::Remarks);
+    // A recorded row keeps its times; a row without a duration holds no segment, and the user may fill it in.
+    const auto typed_row = [grid](int row) { return grid->text(row, TripColumn::Duration).isEmpty(); };
+    grid->set_editable_in(TripColumn::Start, typed_row);
+    grid->set_editable_in(TripColumn::End, typed_row);
     return grid;
 }
 

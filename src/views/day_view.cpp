@@ -26,6 +26,10 @@ QString one_decimal(double value)
 Segment_Record print_row(const QStringList& cells, bool even)
 {
     using namespace TripColumn;
+    // A typed row that lacks one of its times tells no length, and a time without a duration is no trip on paper.
+    const bool typed = cells[Duration].isEmpty();
+    if (typed && (cells[Start].isEmpty() || cells[End].isEmpty()))
+        return {};
     const int start = minute_of_day(cells[Start]);
     int end = minute_of_day(cells[End]);
     const bool whole_day_driven = end == 0 && number_of(cells[Km]) > 0;
@@ -36,7 +40,7 @@ Segment_Record print_row(const QStringList& cells, bool even)
     // and only a row without one, which the user typed, lasts from its start to its end.
     return {.Seg_Start_Text = cells[Start],
             .Seg_End_Text = cells[End],
-            .Seg_Time_Text = cells[Duration].isEmpty() ? duration_text(end - start) : cells[Duration],
+            .Seg_Time_Text = typed ? duration_text(end - start) : cells[Duration],
             .Seg_Via1 = even ? cells[Via] : QString(),
             .Seg_Via2 = even ? QString() : cells[Via],
             .Seg_Status = cells[Details],

@@ -1,6 +1,7 @@
 #include "views/frm_report_drive_day1.h"
 
 #include "common/child_windows.h"
+#include "common/digit_texts.h"
 #include "graph/day_drawing.h"
 #include "graph/graph_search.h"
 #include "platform/widgets/boxes.h"
@@ -8,12 +9,14 @@
 #include "platform/widgets/picture_button.h"
 #include "print/form_sheet.h"
 #include "texts/standard.h"
+#include "texts/views.h"
 #include "tripdb/fleet.h"
 #include "views/day_grids.h"
 #include "views/frm_report_quick_brake.h"
 #include "views/selected_day.h"
 
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -65,9 +68,7 @@ frmReport_DriveDay1::frmReport_DriveDay1(Program& app)
         {row({{picture_, 1}, column({{figures, 1}, row({brake, print_, exit_})})}), 1},
     }));
 
-    on(operations_, &TextGrid::cell_edited, [this](int row, int column) {
-        entries_[{operations_->key(row), column}] = operations_->text(row, column);
-    });
+    on(operations_, &TextGrid::cell_edited, &frmReport_DriveDay1::take_entry);
     on_click(save, &frmReport_DriveDay1::Command2_Click);
     on_click(brake, [this] { open_braking_graph(app_, graph_.day, selection_); });
 }
@@ -159,6 +160,26 @@ void frmReport_DriveDay1::list_operations()
     operations_->set_rows(rows, operation_keys(rows));
     for (const auto& [cell, text] : entries_)
         operations_->set_text(operations_->find_key(cell.first), cell.second, text);
+}
+
+void frmReport_DriveDay1::take_entry(int row, int column)
+{
+    const std::pair cell{operations_->key(row), column};
+    QString text = operations_->text(row, column);
+    if (column == TripColumn::Start || column == TripColumn::End) {
+        const QString time = typed_clock_time(text);
+        if (time.isEmpty() && !text.trimmed().isEmpty()) {
+            const auto held = entries_.find(cell);
+            operations_->set_text(row, column, held == entries_.end() ? QString() : held->second);
+            // Told once the cell is closed: a message over the open cell would take it as left, and hand its text in
+            // once more.
+            QTimer::singleShot(0, this, [this] { app_.dialogs().warn(Text::EnterClockTime); });
+            return;
+        }
+        text = time;
+        operations_->set_text(row, column, text);
+    }
+    entries_[cell] = text;
 }
 
 void frmReport_DriveDay1::Command2_Click()

@@ -35,6 +35,9 @@ private:
     void Grid_Draw();
     void DB_View();
     void list_operations();
+    /// Keeps what the user entered in a cell of the operation list. A typed time is kept as hh:mm; one that is no clock
+    /// time gives the cell back what it held, and the user is told so.
+    void take_entry(int row, int column);
 
     ValueBox* car_code_;
     ValueBox* driver_code_;

@@ -55,6 +55,15 @@ TEST(DigitTexts, FormatKnownShapesAndGiveNothingForOthers)
                 {Time_To_HM("0830"), "08:30"},
                 {Time_To_HM("830"), ""},
                 {Minute_To_HM(1440), "00:00"},
+                {typed_clock_time("10:30"), "10:30"},
+                {typed_clock_time(" 9:05"), "09:05"},
+                {typed_clock_time("2359"), "23:59"},
+                {typed_clock_time("24:00"), ""},
+                {typed_clock_time("1260"), ""},
+                {typed_clock_time("930"), ""},
+                {typed_clock_time("10:3"), ""},
+                {typed_clock_time("1:2:3"), ""},
+                {typed_clock_time("-1:30"), ""},
                 {ymd6(Text_To_Date("20240229")), "240229"},
                 {ymd6(Text_To_Date("230229")), ""}});
 }

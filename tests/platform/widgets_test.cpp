@@ -177,6 +177,17 @@ TEST_F(Widgets, GridReportsOnlyRealEdits)
     EXPECT_THROW(edit_cell(*grid, 0, 0, "x"), std::runtime_error);
 }
 
+TEST_F(Widgets, GridLetsTheUserTypeOnlyInTheRowsThatItsRuleAllowsAsTheyStand)
+{
+    grid->set_editable_in(2, [this](int row) { return grid->text(row, 1).isEmpty(); });
+    edit_cell(*grid, 2, 2, "Rest");
+    EXPECT_THROW(edit_cell(*grid, 0, 2, "Rest"), std::runtime_error);
+    grid->set_text(0, 1, "");
+    edit_cell(*grid, 0, 2, "Rest");
+    EXPECT_THAT(grid->all_texts(),
+                ElementsAre(ElementsAre("a", "", "Rest"), ElementsAre("b", "2", ""), ElementsAre("c", "", "Rest")));
+}
+
 TEST_F(Widgets, GridColumnsFitTheirLongestTextAndFillTheWidth)
 {
     const QString longest(20, 'W');

@@ -4,6 +4,7 @@
 #include "support/program_test.h"
 #include "support/xlsx.h"
 #include "texts/standard.h"
+#include "texts/views.h"
 #include "tripdb/day_store.h"
 #include "tripdb/maintenance_log.h"
 #include "views/day_grids.h"
@@ -323,6 +324,32 @@ TEST(PrintRows, ARowWithoutAListedDurationLastsFromItsStartToItsEnd)
     };
     for (const auto& [start, end, km, listed, printed] : cases)
         EXPECT_EQ(print_rows({{"", start, end, "", listed, "", "", km, ""}}).at(0).Seg_Time_Text, printed) << start;
+
+    // Without one of its times a typed row is blank on paper, even with a text in it.
+    for (const auto& [start, end] : {std::pair{"10:30", ""}, {"", "11:15"}})
+        EXPECT_EQ(print_rows({{"Depot", start, end, "", "", "", "", "", "Late"}}).at(0).Seg_Start_Text, "") << start;
+}
+
+TEST_F(DailyViews, TheUserFillsInAnEmptyRowAndItIsPrintedFromItsStartToItsEnd)
+{
+    add_day();
+    auto& window = open_report();
+    auto& list = control<TextGrid>(window, "VSFlexGrid1");
+    EXPECT_THROW(edit_cell(list, 1, TripColumn::Start, "07:00"), std::runtime_error);
+    EXPECT_THROW(edit_cell(list, 1, TripColumn::End, "07:00"), std::runtime_error);
+    edit_cell(list, 5, TripColumn::Start, "10:30");
+    edit_cell(list, 5, TripColumn::End, "1115");
+    edit_cell(list, 5, TripColumn::Remarks, "Depot");
+    edit_cell(list, 5, TripColumn::Start, "25:00");
+    edit_cell(list, 6, TripColumn::End, "12:0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.messages.size() == 2; }));
+    EXPECT_THAT(messages(), ElementsAre(Text::EnterClockTime.str(), Text::EnterClockTime.str()));
+
+    app.windows().Child_Show(window);
+    EXPECT_THAT(lines(window, "VSFlexGrid1").mid(4), ElementsAre("|10:30|11:15||||||Depot"));
+    screenshot(window, "frmReport_DriveDay1_typed");
+    click(window, "Command1_3");
+    EXPECT_THAT(read_pdf(dialogs.printouts.value(0)).at(0).text.toStdString(), HasSubstr("10:30 11:15 00:45 Depot"));
 }
 
 TEST_F(DailyViews, TheGraphWindowLeadsToTheReportOfItsOwnDayAndBack)

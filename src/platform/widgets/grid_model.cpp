@@ -69,7 +69,11 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& cell) const
 {
-    const bool editable = cell.isValid() && column(cell.column()).is_editable && !rows_[cell.row()].is_summary;
+    if (!cell.isValid())
+        return QAbstractTableModel::flags(cell);
+    const Column& look = column(cell.column());
+    const bool editable =
+        look.is_editable && !rows_[cell.row()].is_summary && (!look.editable_in || look.editable_in(cell.row()));
     return QAbstractTableModel::flags(cell).setFlag(Qt::ItemIsEditable, editable);
 }
 

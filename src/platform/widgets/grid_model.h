@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace fenro {
@@ -17,6 +18,8 @@ public:
         bool is_label = false;
         bool is_link = false;
         bool is_editable = false;
+        /// When given, the column is editable only in the rows for which it holds.
+        std::function<bool(int row)> editable_in;
         QStringList choices;
     };
 

@@ -181,8 +181,15 @@ void TextGrid::set_link_column(int column)
 void TextGrid::set_editable(int column, const QStringList& choices)
 {
     model_->column(column).is_editable = true;
+    model_->column(column).editable_in = {};
     model_->column(column).choices = choices;
     texts_changed();
+}
+
+void TextGrid::set_editable_in(int column, std::function<bool(int row)> in_row)
+{
+    set_editable(column);
+    model_->column(column).editable_in = std::move(in_row);
 }
 
 void TextGrid::set_visible_rows(int count)

@@ -3,6 +3,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace fenro {
@@ -44,6 +45,8 @@ public:
     void set_link_column(int column);
     /// Lets the user type into the cells, or, given `choices`, pick from a drop-down list.
     void set_editable(int column, const QStringList& choices = {});
+    /// Lets the user type into the cells of the rows for which `in_row` holds, as the grid stands when they begin.
+    void set_editable_in(int column, std::function<bool(int row)> in_row);
     /// For the small grids of a form: exactly as high as `count` rows, and never narrower than the columns.
     void set_visible_rows(int count);
 
