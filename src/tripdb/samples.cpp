@@ -40,25 +40,31 @@ std::array<Value, count> read_groups(QAnyStringView text, qsizetype width, auto 
     std::array<Value, count> values;
     values.fill(0);
     text.visit([&](auto view) {
-        for (std::size_t i = 0; i < count && qsizetype(i) * width < view.size(); ++i) {
-            const qsizetype start = qsizetype(i) * width;
-            values[i] = read(view.data() + start, std::min(width, view.size() - start));
-        }
+        const std::size_t whole_groups = std::min<std::size_t>(count, view.size() / width);
+        for (std::size_t i = 0; i < whole_groups; ++i)
+            values[i] = read(view.data() + i * width, width);
+        if (const qsizetype rest = view.size() - qsizetype(whole_groups) * width; whole_groups < count && rest > 0)
+            values[whole_groups] = read(view.data() + whole_groups * width, rest);
     });
     return values;
 }
 
-/// A lone digit is a number of its own, as "A" is 10. What is not hexadecimal reads as 0.
+/// The value of a pair, or of a lone digit, which is a number of its own as "A" is 10; -1 when it is not hexadecimal.
+/// Every minute of a day is read through here, so it is always inlined.
+[[gnu::always_inline]] inline int hex_value(const auto* digits, qsizetype length)
+{
+    const int high = length > 0 ? digit_value(digits[0]) : 0;
+    if (length < 2)
+        return high;
+    const int low = digit_value(digits[1]);
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+/// What is not hexadecimal reads as 0.
 Reading hex_reading(const auto* digits, qsizetype length)
 {
-    int value = 0;
-    for (qsizetype i = 0; i < length; ++i) {
-        const int digit = digit_value(digits[i]);
-        if (digit < 0)
-            return 0;
-        value = value * 16 + digit;
-    }
-    return length == 2 && value == no_reading ? std::nullopt : Reading(value);
+    const int value = hex_value(digits, length);
+    return value == no_reading ? std::nullopt : Reading(std::max(value, 0));
 }
 
 Reading hex_reading(QStringView pair)
@@ -76,8 +82,10 @@ std::array<Reading, count> read_hex_readings(QAnyStringView text)
 template <std::size_t count>
 std::array<int, count> read_hex_pairs(QAnyStringView text)
 {
-    return read_groups<int, count>(
-        text, 2, [](const auto* pair, qsizetype length) { return hex_reading(pair, length).value_or(0); });
+    return read_groups<int, count>(text, 2, [](const auto* pair, qsizetype length) {
+        const int value = hex_value(pair, length);
+        return value == no_reading ? 0 : std::max(value, 0);
+    });
 }
 
 template <std::size_t count>
