@@ -82,7 +82,13 @@ void draw_bars(Surface& surface, const BrakingGraph& graph)
 
 int BrakingGraph::QB_Speed_Search(int second) const
 {
-    return second >= 1 && second <= braking_second ? QB_Speed[second - 1] : 0;
+    return second >= 1 && second <= braking_second ? QB_Speed[second - 1].value_or(0) : 0;
+}
+
+QString BrakingGraph::QB_Speed_Text(int second) const
+{
+    const bool unread = second >= 1 && second <= braking_second && !QB_Speed[second - 1];
+    return unread ? QString() : QString::number(QB_Speed_Search(second));
 }
 
 std::optional<double> BrakingGraph::QB_Current_Point() const
@@ -100,7 +106,7 @@ BrakingGraph Quick_Brack_Graph(const DayRecord& day, int event, Surface& surface
 
     if (const auto trace = braking_traces(day.Brack_Buffer_Data, day.Brack_Time_Data).at(event - 1)) {
         graph.Quick_Brack_Date = trace->time;
-        std::ranges::transform(trace->speeds, graph.QB_Speed.begin(), [](Reading speed) { return speed.value_or(0); });
+        graph.QB_Speed = trace->speeds;
     }
     draw_grid(surface, graph, on_screen);
     draw_texts(surface, graph, day.StartDay);

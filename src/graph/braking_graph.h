@@ -3,6 +3,7 @@
 #include "graph/graph_layout.h"
 #include "platform/drawing/surface.h"
 #include "tripdb/records.h"
+#include "tripdb/samples.h"
 
 #include <array>
 
@@ -21,8 +22,12 @@ inline constexpr double braking_bar_width = 0.25;
 struct BrakingGraph {
     /// MMDDhhmmss; empty when the day has no such event.
     QString Quick_Brack_Date;
-    /// The seconds 1 to 60.
-    std::array<int, braking_second> QB_Speed{};
+    /// The seconds 1 to 60; empty where the recorder had no reading.
+    std::array<Reading, braking_second> QB_Speed = [] {
+        std::array<Reading, braking_second> speeds;
+        speeds.fill(0);
+        return speeds;
+    }();
 
     double BLeft = 0;
     double BTop = 0;
@@ -38,8 +43,10 @@ struct BrakingGraph {
     double BY_Gap = 0;
 
     double x_of(int second) const { return BX2 + second * BX_Gap; }
-    /// 0 outside the trace.
+    /// 0 outside the trace and for a second without a reading.
     int QB_Speed_Search(int second) const;
+    /// The same, as the boxes show it: no text for a second without a reading.
+    QString QB_Speed_Text(int second) const;
     /// Where a window's cursor starts: the x of second 1, when that has a speed.
     std::optional<double> QB_Current_Point() const;
 };

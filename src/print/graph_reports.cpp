@@ -200,12 +200,14 @@ Table second_table(const QStringList& values, bool has_rpm_sensor)
 Table braking_table(const QStringList& values)
 {
     using enum BrakingBox::Number;
+    // A second without a reading has no speed, and so no unit either.
+    const auto speed = [&](int box) { return values.value(box).isEmpty() ? QString() : values.value(box) + " Km/h"; };
     return {{{Text::CarCode, values.value(Car)}, {Text::DriverCode, values.value(Driver)}},
             {{Text::PackSerialNumber, values.value(PackSerial)},
              {Text::RecorderSerialNumber, values.value(RecorderSerial)}},
             {{Text::BrakeTime, values.value(BrakeTime)},
-             {Text::SpeedBeforeBrake, values.value(SpeedBefore) + " Km/h"},
-             {Text::SpeedAfterBrake, values.value(SpeedAfter) + " Km/h"}}};
+             {Text::SpeedBeforeBrake, speed(SpeedBefore)},
+             {Text::SpeedAfterBrake, speed(SpeedAfter)}}};
 }
 
 Arrangement around_marks(QSizeF scale)

@@ -83,8 +83,8 @@ void frmReport_QuickBrake::QB_View()
     set_value(Car, selection_.car_code);
     set_value(Driver, selection_.Driver_Code);
     set_value(BrakeTime, time.isEmpty() ? time : time.left(4).insert(2, '-') + ' ' + Time_To_HMS(time.mid(4)));
-    set_value(SpeedBefore, graph_.QB_Speed_Search(braking_second - 1));
-    set_value(SpeedAfter, graph_.QB_Speed_Search(braking_second));
+    set_value(SpeedBefore, graph_.QB_Speed_Text(braking_second - 1));
+    set_value(SpeedAfter, graph_.QB_Speed_Text(braking_second));
     set_value(PackSerial, day_.SysSerialNumber);
     set_value(RecorderSerial, day_.SysMachineNum);
 }
@@ -94,7 +94,7 @@ void frmReport_QuickBrake::Cal_Speed()
     const std::optional<int> second = cursor_second();
     const QTime braking = Text_To_Time(graph_.Quick_Brack_Date.mid(4));
     set_value(CursorTime, second ? braking.addSecs(*second - braking_second).toString("HH:mm:ss") : QString());
-    set_value(CursorSpeed, second ? QString::number(graph_.QB_Speed_Search(*second)) : QString());
+    set_value(CursorSpeed, second ? graph_.QB_Speed_Text(*second) : QString());
 }
 
 void frmReport_QuickBrake::Print_Click()

@@ -270,6 +270,24 @@ TEST_F(GraphWindows, TheBrakingWindowReadsEverySecondOfEveryEvent)
     EXPECT_THAT(window.values(), ElementsAre("0002", "", "", "", "", "0", "0", "", ""));
 }
 
+TEST_F(GraphWindows, TheBrakingWindowShowsASecondWithoutAReadingAsNoSpeed)
+{
+    DayRecord day = day_of("240305");
+    day.Brack_Buffer_Data = QString("3C").repeated(58) + "FF0A";
+    save(day);
+    click(open_day("240305"), "Command1_1");
+    auto& window = app.windows().load<frmReport_QuickBrake>();
+    EXPECT_THAT(window.values(),
+                ElementsAre("0001", "14:21:06", "60", "0007", "03-05 14:22:05", "", "10", "11112222", "33334444"));
+
+    for (int second = 2; second <= 59; ++second)
+        press(window, Qt::Key_Right);
+    EXPECT_THAT(window.values().mid(1, 2), ElementsAre("14:22:04", ""));
+    screenshot(window, "frmReport_QuickBrake_without_a_reading");
+    press(window, Qt::Key_Right);
+    EXPECT_THAT(window.values().mid(1, 2), ElementsAre("14:22:05", "10"));
+}
+
 TEST_F(GraphWindows, TheListOfStopsOpensTheHourBeforeOne)
 {
     save(day_of("240305"));
