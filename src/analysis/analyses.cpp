@@ -10,18 +10,14 @@
 namespace fenro {
 namespace {
 
+// A day whose text is empty, or Null, is a day without what the text records: a day without over-speed or long
+// over-speed still gives its one row, and one without speed bands a row of twelve zeros.
 constexpr EventAnalysis event_analyses[] = {
-    {RT_QUICK_BRAKE, "D_D2", &DayRecord::braking_records, CAL_QUICK_BRAKE, CAL_QUICK_BRAKE_USB, "quick_brake",
-     print_table_data, Excel_Quick_Brake},
-    {RT_OVER_SPEED, "D_D3", &DayRecord::Sec_Data, CAL_TIME_SPEED, CAL_TIME_SPEED_USB, "over_speed", print_table_data,
-     Excel_Over_Speed},
-    {RT_LONG_OVER, "D_D3", &DayRecord::long_over_speed_slots, CAL_LONG_OVER, CAL_LONG_OVER, "long_over_speed",
-     print_table_data, Excel_Long_Over},
-    // A day without speed bands has driven no distance in any: its row holds twelve zeros.
-    {RT_SPEED_RATE, "D_D3", nullptr, CAL_SPEED_DIST, CAL_SPEED_DIST_USB, "speed_bands", speed_band_data,
-     Excel_Speed_Rate},
-    {RT_QUICK_ACCEL, "D_D2", &DayRecord::acceleration_records, nullptr, CAL_QUICK_ACCEL_USB, "quick_acceleration",
-     print_table_data, Excel_Quick_Accel},
+    {RT_QUICK_BRAKE, "D_D2", CAL_QUICK_BRAKE, CAL_QUICK_BRAKE_USB, "quick_brake", print_table_data, Excel_Quick_Brake},
+    {RT_OVER_SPEED, "D_D3", CAL_TIME_SPEED, CAL_TIME_SPEED_USB, "over_speed", print_table_data, Excel_Over_Speed},
+    {RT_LONG_OVER, "D_D3", CAL_LONG_OVER, CAL_LONG_OVER, "long_over_speed", print_table_data, Excel_Long_Over},
+    {RT_SPEED_RATE, "D_D3", CAL_SPEED_DIST, CAL_SPEED_DIST_USB, "speed_bands", speed_band_data, Excel_Speed_Rate},
+    {RT_QUICK_ACCEL, "D_D2", nullptr, CAL_QUICK_ACCEL_USB, "quick_acceleration", print_table_data, Excel_Quick_Accel},
 };
 
 /// The keys of the scope's days that have a summary and a row of `day_table`.
@@ -50,9 +46,8 @@ void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const Report
     for (const QString& key : summarised_days(database, scope, analysis.day_table)) {
         working();
         const DayRecord day = load_day(database, DayKey::from_text(key), config);
-        if (!analysis.samples || !(day.*analysis.samples).trimmed().isEmpty())
-            for (const PrintRow& row : rows_of(day))
-                add_print_row(database, row);
+        for (const PrintRow& row : rows_of(day))
+            add_print_row(database, row);
     }
 }
 

@@ -28,8 +28,6 @@ struct EventAnalysis {
 
     /// The day rows that the analysis is made of, with a summary each: D_D2 or D_D3.
     const char* day_table;
-    /// A day without this text is passed over. Null where a day's empty text gives its rows all the same.
-    QString DayRecord::*samples;
 
     /// Null when a pack does not record what the analysis is about.
     PrintRows (*pack_rows)(const DayRecord&);

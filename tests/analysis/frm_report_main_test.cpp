@@ -335,6 +335,23 @@ TEST_F(AnalysisWindow, ADayWithoutSpeedBandsGivesARowOfZeros)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(AnalysisWindow, ADayWithoutASpeedTextOrSlotsGivesItsOneRow)
+{
+    add_day("00010011090301", "D_D3", {{"D_F5", std::nullopt}, {"D_F2", std::nullopt}});
+    add_day("00010011090302", "D_D3", {{"D_F5", ""}, {"D_F2", ""}});
+
+    open_for(RT_OVER_SPEED);
+    preview("0001", "0011");
+    EXPECT_THAT(printed("D_F0 || ' ' || D_F3 || ' ' || quote(D_F4) || ' ' || D_F5"),
+                ElementsAre("0 2009-03-01 '' 0", "0 2009-03-02 '' 0"));
+
+    open_for(RT_LONG_OVER);
+    preview("0001", "0011");
+    EXPECT_THAT(printed("D_F0 || ' ' || D_F3 || ' ' || quote(D_F4) || ' ' || quote(D_F5)"),
+                ElementsAre("0 2009-03-01 '' ''", "0 2009-03-02 '' ''"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(AnalysisWindow, EveryAnalysisOfTheSampleFleetHasBothOutputs)
 {
     add_sample_fleet();
