@@ -61,17 +61,12 @@ void Brake_BubbleSort(SuddenEvents& events)
     std::ranges::stable_sort(events, {}, &SuddenEvent::time);
 }
 
-QString speed_text(Reading speed)
-{
-    return speed ? QString::number(*speed) : QString("");
-}
-
 PrintRows event_rows(const DayRecord& day, SuddenEvents events)
 {
     Brake_BubbleSort(events);
     QStringList values;
     for (const SuddenEvent& event : events)
-        values << Time_To_HMS(event.time) << speed_text(event.speed_before) << speed_text(event.speed_after);
+        values << Time_To_HMS(event.time) << reading_text(event.speed_before) << reading_text(event.speed_after);
     return rows_of(day, event_shape, values);
 }
 

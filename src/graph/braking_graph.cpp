@@ -87,8 +87,7 @@ int BrakingGraph::QB_Speed_Search(int second) const
 
 QString BrakingGraph::QB_Speed_Text(int second) const
 {
-    const bool unread = second >= 1 && second <= braking_second && !QB_Speed[second - 1];
-    return unread ? QString() : QString::number(QB_Speed_Search(second));
+    return second >= 1 && second <= braking_second ? reading_text(QB_Speed[second - 1]) : QString::number(0);
 }
 
 std::optional<double> BrakingGraph::QB_Current_Point() const

@@ -264,6 +264,11 @@ std::array<int, 12> speed_band_metres(const QString& text)
     return read_decimal_groups<12>(text, 6);
 }
 
+QString reading_text(Reading speed)
+{
+    return speed ? QString::number(*speed) : QString("");
+}
+
 QString hex_pairs(std::span<const int> values)
 {
     return write_groups(values, 2, 16);

@@ -83,6 +83,8 @@ std::vector<LongOverSpeed> long_over_speeds(const QString& slots_text);
 /// The metres driven in each speed band, slowest first.
 std::array<int, 12> speed_band_metres(const QString& text);
 
+/// In km/h, as a list or a box shows it: no text for no reading.
+QString reading_text(Reading speed);
 /// Two hexadecimal characters for each value; 255 is written as FF, and nothing higher.
 QString hex_pairs(std::span<const int> values);
 /// `pairs` as `count` whole pairs, to be edited in place: a lone last digit gains the 0 before it, and the pairs that
