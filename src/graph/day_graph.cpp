@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace fenro {
 namespace {
@@ -79,14 +80,15 @@ void add_segment(DayGraph& graph, int start, int last, bool driving)
     (driving ? graph.Sum_DriveTime : graph.Sum_BDriveTime) += minutes;
 }
 
-/// Whether the car keeps moving, or keeps standing, for `minutes` after `from`.
-bool lasts(const DayGraph& graph, int from, int minutes)
+/// The first of the `minutes` after `from` in which the car moves again, or stands again, after a change at `from`;
+/// none when the change lasts.
+std::optional<int> change_ends(const DayGraph& graph, int from, int minutes)
 {
     const bool moves = graph.Speed_Search(from) > 0;
     for (int minute = from + 1; minute <= from + minutes; ++minute)
         if ((graph.Speed_Search(minute) > 0) != moves)
-            return false;
-    return true;
+            return minute;
+    return std::nullopt;
 }
 
 void cut_into_segments(DayGraph& graph, int lasting_stop)
@@ -103,11 +105,13 @@ void cut_into_segments(DayGraph& graph, int lasting_stop)
         const int wait = driving ? lasting_stop : lasting_movement;
         if (wait >= end - minute) // too near the end to begin a segment of its own
             return add_segment(graph, start, end - 1, driving);
-        if (lasts(graph, minute, wait)) {
-            add_segment(graph, start, minute - 1, driving);
-            start = minute;
-            driving = !driving;
+        if (const std::optional<int> back = change_ends(graph, minute, wait)) {
+            minute = *back; // a short change belongs to the segment, and is not looked at again
+            continue;
         }
+        add_segment(graph, start, minute - 1, driving);
+        start = minute;
+        driving = !driving;
     }
     add_segment(graph, start, end, driving);
 }

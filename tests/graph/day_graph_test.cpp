@@ -90,7 +90,10 @@ TEST(DayGraph, CutsTheDayIntoSegments)
         {day_from_eight({{490, 493, 30}, {500, 504, 30}, {506, 599, 30}}),
          {"08:00 08:19 00:19 481 499 1 0.0", "08:20 10:00 01:41 500 600 0 0.0"},
          {101, 19, 120}},
+        // A stop that begins too near the end to last leaves the day's end to the last movement.
         {day_from_eight({{480, 590, 30}, {599, 599, 30}}), {"08:00 09:59 01:59 481 599 0 0.0"}, {119, 0, 119}},
+        // A short stop that runs into those last minutes is still driving, up to the end.
+        {day_from_eight({{480, 588, 30}, {598, 599, 30}}), {"08:00 10:00 02:00 481 600 0 0.0"}, {120, 0, 120}},
         {day_from_eight({{480, 1439, 255}}), {}, {0, 0, 0}},
     };
     for (const auto& c : cases) {

@@ -261,6 +261,20 @@ TEST_F(DailyViews, ADayDrivenFromMidnightToMidnightLasts24Hours)
     EXPECT_EQ(read_pdf(dialogs.printouts.value(0)).at(0).text.count("24:00"), 4);
 }
 
+TEST_F(DailyViews, AShortStopNearTheEndOfTheDayKeepsTheLastMinuteInTheOperation)
+{
+    add_day();
+    MinuteValues speeds{};
+    std::fill(&speeds[480], &speeds[588] + 1, 30);
+    std::fill(&speeds[598], &speeds[599] + 1, 30);
+    database.execute("UPDATE D_D3 SET D_F5 = ?", {hex_pairs(speeds)});
+    auto& window = open_report();
+    EXPECT_THAT(column_of(window, "VSFlexGrid1", TripColumn::End).mid(1), ElementsAre("10:00"));
+    EXPECT_THAT(column_of(window, "VSFlexGrid1", TripColumn::Duration).mid(1), ElementsAre("02:00"));
+    EXPECT_THAT(lines(window, "VSFlexGrid7"), ElementsAre("Daily total|02:00|||90.0|"));
+    EXPECT_THAT(column_of(window, "VSFlexGrid2", 1), ElementsAre("", "02:00", "00:00", "02:00"));
+}
+
 TEST_F(DailyViews, EachRowIsPrintedAsLongAsItIsListedAndTheRowsAddUpToTheTotal)
 {
     struct Case {
