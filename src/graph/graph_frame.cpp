@@ -43,7 +43,8 @@ public:
         draw_time_labels(date);
         draw_value_grid();
         draw_outline();
-        if (speed_limit > 0 && speed_limit < at_.Graph_Max_Speed)
+        // Drawn after the outline: a limit of 0 lies on the base line of the speeds.
+        if (speed_limit >= 0 && speed_limit < at_.Graph_Max_Speed)
             rule(at_.Make_Y(speed_limit), {limit_colour});
         draw_titles();
     }

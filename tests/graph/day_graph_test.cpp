@@ -225,6 +225,41 @@ TEST(GraphFrame, LabelsTheZoomAndTheScales)
     EXPECT_TRUE(drawn_in<DrawnLine>(surface, 0x800080).empty());
 }
 
+TEST(GraphFrame, TheLimitLineLiesAtItsSpeedDownToALimitOfZero)
+{
+    const GraphLayout at = Graph_Init(window_scale, {});
+    const struct {
+        int limit;
+        std::optional<double> y;
+    } cases[] = {{0, at.Graph_Speed_Base}, {80, at.Make_Y(80)}, {179, at.Make_Y(179)}, {180, std::nullopt}};
+    for (const auto& [limit, y] : cases) {
+        DayRecord day = day_from_eight({});
+        day.speed_limit = limit;
+        const SecondGraph hour({.Sec_Sec_Data = QString("32").repeated(seconds_per_hour)}, limit);
+        Surface day_surface(window_scale);
+        Surface hour_surface(window_scale);
+        const std::pair<const Surface&, GraphLayout> graphs[] = {
+            {day_surface, DB_1440_DB(analyse_day(day, {}), day_surface, {})},
+            {hour_surface, DB_3600_DB(hour, hour_surface, {})}};
+
+        for (const auto& [surface, drawn_at] : graphs) {
+            const std::vector<DrawnLine> limits = drawn_in<DrawnLine>(surface, 0x800080);
+            ASSERT_EQ(limits.size(), y ? 1 : 0) << limit;
+            if (!y)
+                continue;
+            EXPECT_EQ(limits[0], (DrawnLine{{drawn_at.Graph_Left, *y}, {drawn_at.Graph_Right, *y}, {0x800080}}))
+                << limit;
+            // Drawn after the outline, so that it stays visible where it lies on it.
+            const auto& drawing = surface.recording();
+            const auto limit_line = std::ranges::find(drawing, Drawn(limits[0]));
+            EXPECT_TRUE(std::none_of(limit_line, drawing.end(), [&](const Drawn& item) {
+                const auto* line = std::get_if<DrawnLine>(&item);
+                return line && line->pen.colour == window_text && line->from.y() == *y;
+            })) << limit;
+        }
+    }
+}
+
 void expect_texts_apart(const Surface& surface)
 {
     std::vector<QRectF> taken;
