@@ -14,8 +14,12 @@ void draw_trace(Surface& surface, const GraphLayout& layout, const SecondGraph& 
     const auto y_of = [&](int second) { return layout.Make_Y(graph.Speed_Search360(second)); };
 
     if (layout.zoom.Zoom_Type == 1) {
-        for (int second = first; second <= last; ++second)
+        // The second on the right edge belongs to the next minute, unless it is the stop's own.
+        const int last_bar = last == seconds_per_hour ? last : last - 1;
+        for (int second = first; second <= last_bar; ++second)
             draw_sample_bar(surface, layout, second, y_of(second), layout.Graph_Speed_Base, speed_colour);
+        if (first == 1)
+            surface.line({layout.Make_X(1), layout.Graph_Speed_Base}, {layout.Make_X(1), y_of(1)}, {speed_colour});
         return;
     }
 

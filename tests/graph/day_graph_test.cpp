@@ -329,5 +329,37 @@ TEST(SecondGraph, TracesTheHourUnderItsOwnDate)
     EXPECT_EQ(surface.recording().size(), 1);
 }
 
+TEST(SecondGraph, AMinuteIsShownAsBarsOfTheSecondsInsideIt)
+{
+    // 10 km/h in second 1; on this surface a second is 180 units wide and its bar 30.
+    const SecondGraph graph({.Sec_Sec_Data = "0AFF" + QString("32").repeated(3597) + "14"}, 80);
+    const struct {
+        Zoom zoom;
+        int bars;
+        double first_left;
+        double last_right;
+    } cases[] = {
+        {{1, 0, 1}, 59, 2015, 12485},
+        {{1, 30, 31}, 60, 1850, 12485},
+        // The stop's own second closes the hour with a half bar on the right edge.
+        {{1, 59, 60}, 61, 1850, 12650},
+    };
+    for (const auto& c : cases) {
+        Surface surface(window_scale);
+        const GraphLayout at = DB_3600_DB(graph, surface, {}, {.zoom = c.zoom});
+        const std::vector<DrawnBox> bars = drawn_in<DrawnBox>(surface, 0xC00000);
+        ASSERT_EQ(bars.size(), c.bars) << c.zoom.Zoom_Time;
+        EXPECT_EQ(bars.front().area.left(), c.first_left) << c.zoom.Zoom_Time;
+        EXPECT_EQ(bars.back().area.right(), c.last_right) << c.zoom.Zoom_Time;
+
+        // The trace rises from the base line in its first second.
+        const std::vector<DrawnLine> rise = drawn_in<DrawnLine>(surface, 0xC00000);
+        if (c.zoom.Zoom_Time == 0)
+            EXPECT_THAT(rise, ElementsAre(DrawnLine{{2030, at.Graph_Speed_Base}, {2030, at.Make_Y(10)}, {0xC00000}}));
+        else
+            EXPECT_THAT(rise, testing::IsEmpty()) << c.zoom.Zoom_Time;
+    }
+}
+
 } // namespace
 } // namespace fenro
