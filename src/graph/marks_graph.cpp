@@ -36,15 +36,11 @@ public:
 
     void draw_line()
     {
-        const QPointF dot(surface_.text_width("0") / 3, surface_.text_height() / 6);
         QPolygonF points;
         for (int day = 0; day < days_; ++day) {
             const auto mark = trend_.marks.find(trend_.first.addDays(day));
-            const bool worked = mark != trend_.marks.end();
-            const QPointF point(x_of(day), worked ? y_of(round_half_even(mark->second)) : area_.bottom());
-            points << point;
-            if (worked && days_ <= 2 * short_period)
-                surface_.filled_box(point - dot, point + dot, navy);
+            points << QPointF(x_of(day),
+                              mark != trend_.marks.end() ? y_of(round_half_even(mark->second)) : area_.bottom());
         }
         surface_.polyline(std::move(points), {navy, 2});
     }
@@ -105,12 +101,17 @@ private:
             axis_label(trend_.Total_AVG, format_number(trend_.Total_AVG, "##0.0"), {.points = 7, .colour = red}));
     }
 
+    /// A line every hundred marks below the top. The top is labelled when there is such a line at all, and the bottom
+    /// only when it lies a whole hundred below the last one.
     void draw_mark_axis(Labels& labels)
     {
-        for (const int edge : {highest_, lowest_})
-            labels.add(axis_label(edge, QString::number(edge)));
-        const int lines = round_half_even(1.0 * (highest_ - lowest_) / mark_step - 1);
+        const double lines_exactly = 1.0 * (highest_ - lowest_) / mark_step - 1;
+        const int lines = round_half_even(lines_exactly);
         for (int line = 1; line <= lines; ++line) {
+            if (line == 1)
+                labels.add(axis_label(highest_, QString::number(highest_)));
+            else if (line == lines_exactly)
+                labels.add(axis_label(lowest_, QString::number(lowest_)));
             const int mark = highest_ - line * mark_step;
             rule(mark, {.style = LineStyle::Dotted});
             labels.add(axis_label(mark, QString::number(mark)));

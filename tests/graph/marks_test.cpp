@@ -101,6 +101,9 @@ TEST(MarksGraph, TheLineDropsToTheBottomOnADateWithoutADay)
     EXPECT_EQ(surface.drawn<DrawnPolyline>().at(0).points,
               QPolygonF({{500, 320}, {2380, 900}, {4260, 465}, {6140, 900}}));
     EXPECT_THAT(texts_of(surface), ElementsAre("03 / 30", "31", "4/01", "2", "3", "4", "900.0", "1000", "700", "800"));
+    EXPECT_TRUE(std::ranges::none_of(surface.drawn<DrawnBox>(), [](const DrawnBox& box) {
+        return box.fill.style != FillStyle::None;
+    })) << "no dot at a scored date";
 }
 
 TEST(MarksGraph, BarsBelowTheAverageAreRed)
@@ -118,7 +121,45 @@ TEST(MarksGraph, ALongPeriodIsLabelledEveryTenDaysEvenWithoutASpanOfMarks)
 {
     Surface surface(scale, points);
     Picture_Day_AVG_Base({{2024, 3, 1}, {2024, 3, 31}}, surface, {.standard_marks = 100, .lowest_graph_mark = 100});
-    EXPECT_THAT(texts_of(surface), ElementsAre("03 / 01", "10", "20", "30", "4/01", "100", "0"));
+    EXPECT_THAT(texts_of(surface), ElementsAre("03 / 01", "10", "20", "30", "4/01"));
+}
+
+TEST(MarksGraph, TheMarkAxisHasALineEveryHundredMarksAndTheBottomIsLabelledOnlyOnAWholeHundred)
+{
+    const struct {
+        int lowest;
+        QStringList labels;
+        std::vector<int> lines;
+    } cases[] = {
+        {850, {}, {}},
+        {840, {"1000", "900"}, {900}},
+        {800, {"1000", "900"}, {900}},
+        {750, {"1000", "900", "800"}, {900, 800}},
+        {700, {"1000", "900", "700", "800"}, {900, 800}},
+        {650, {"1000", "900", "800"}, {900, 800}},
+        {0,
+         {"1000", "900", "800", "700", "600", "500", "400", "300", "200", "0", "100"},
+         {900, 800, 700, 600, 500, 400, 300, 200, 100}},
+    };
+    for (const auto& c : cases) {
+        Surface surface(scale, points);
+        Picture_Day_AVG_Base({{2024, 3, 1}, {2024, 3, 3}}, surface,
+                             {.standard_marks = 1000, .lowest_graph_mark = c.lowest});
+        QStringList labels;
+        for (const DrawnText& text : surface.drawn<DrawnText>())
+            if (text.anchor == anchor::middle_right)
+                labels << text.text;
+        EXPECT_EQ(labels, c.labels) << c.lowest;
+
+        std::vector<double> lines;
+        for (const DrawnLine& line : surface.drawn<DrawnLine>())
+            if (line.pen == Pen{.style = LineStyle::Dotted})
+                lines.push_back(line.from.y());
+        std::vector<double> expected;
+        for (const int mark : c.lines)
+            expected.push_back(30 + (1000 - mark) * 870.0 / (1000 - c.lowest));
+        EXPECT_THAT(lines, testing::Pointwise(testing::DoubleNear(0.01), expected)) << c.lowest;
+    }
 }
 
 } // namespace
