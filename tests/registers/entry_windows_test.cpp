@@ -100,10 +100,30 @@ TEST_F(EntryWindows, APeriodKeepsItsKeyThroughAnEditAndIsDeletedByIt)
     EXPECT_EQ(add(), said(Text::DuplicatedCode));
     press(cancel_button);
 
+    // The entries now name car 0002, under whose key nothing is stored.
     enter({{"TDBDate1", "03062025"}});
+    EXPECT_EQ(press(delete_button), said(Text::NoRowHasTheEnteredKey));
+    EXPECT_EQ(stored(query).size(), 1);
+    enter({{car_box, "0001"}});
     dialogs.confirmations = {true};
     EXPECT_EQ(press(delete_button), said(Text::ConfirmDelete, Text::Deleted));
     EXPECT_THAT(stored(query), IsEmpty());
+}
+
+TEST_F(EntryWindows, DeleteTakesThePeriodThatTheEntriesNameNotTheHighlightedOne)
+{
+    database.execute("INSERT INTO S_D11 (D_F1, D_F2, D_F3, D_F4, D_F5) VALUES "
+                     "('000110012503060905', '20250306', '0001', '1001', '0905'), "
+                     "('000210012503060905', '20250306', '0002', '1001', '0905')");
+    start<frmData_NonDrive>();
+    enter({{"TDBDate1", "03062025"}});
+    list().set_current_row(1);
+    EXPECT_EQ(shown(car_box), "0002");
+    enter({{car_box, "0001"}});
+    dialogs.confirmations = {true};
+    EXPECT_EQ(press(delete_button), said(Text::ConfirmDelete, Text::Deleted));
+    EXPECT_THAT(stored("SELECT D_F1 FROM S_D11"), ElementsAre("000210012503060905"));
+    EXPECT_THAT(list().row_texts(0).mid(1, 2), ElementsAre("0002", "1001"));
 }
 
 TEST_F(EntryWindows, ButtonsFollowTheStateWhenAnotherDateIsListed)
@@ -125,7 +145,7 @@ TEST_F(EntryWindows, ButtonsFollowTheStateWhenAnotherDateIsListed)
     }
 }
 
-TEST_F(EntryWindows, ACarHasOnePlanADateAndTheSelectedPlanIsDeleted)
+TEST_F(EntryWindows, ACarHasOnePlanADateAndDeleteTakesThePlanOfTheEnteredCarAndDate)
 {
     start<frmData_Baecha>();
     const auto add = [&](const QString& car) {
@@ -139,13 +159,16 @@ TEST_F(EntryWindows, ACarHasOnePlanADateAndTheSelectedPlanIsDeleted)
     press(cancel_button);
     EXPECT_EQ(add("0002"), said(Text::Saved));
 
-    // Now both plans name car 0001.
+    // Now both plans name car 0001, and the highlighted one is stored under car 0002.
     press(edit_button);
     enter({{car_box, "0001"}});
     press(save_button);
+    enter({{"TDBDate2_0", "03072025"}});
+    EXPECT_EQ(press(delete_button), said(Text::NoRowHasTheEnteredKey));
+    enter({{"TDBDate2_0", "03062025"}});
     dialogs.confirmations = {true};
-    press(delete_button);
-    EXPECT_THAT(stored("SELECT * FROM S_D12"), ElementsAre("000120250306|20250306|0001|0905|1830|A7|1|"));
+    EXPECT_EQ(press(delete_button), said(Text::ConfirmDelete, Text::Deleted));
+    EXPECT_THAT(stored("SELECT * FROM S_D12"), ElementsAre("000220250306|20250306|0001|0905|1830|A7|1|"));
 }
 
 } // namespace
