@@ -47,6 +47,29 @@ TEST_F(EntryWindows, ADayIsTypedInKilometresAndStoredInTenths)
     EXPECT_FALSE(enabled(save_button) || enabled(cancel_button));
 }
 
+TEST_F(EntryWindows, ADayWithoutTimesShowsTheWholeDayInTheBoxes)
+{
+    database.execute("INSERT INTO D_D1 (D_F1, D_F4, D_F5, D_F6, D_F7, D_F8) VALUES "
+                     "('00011001250306', '250306', NULL, '250306', NULL, '100'), "
+                     "('00021001250306', '250306', '0905', '250307', '', '100'), "
+                     "('00031001250306', '250306', ' ', '250307', '1830', '100')");
+    start<frmData_Day>();
+    enter({{"TDBDate_Dri", "03062025"}});
+    const struct {
+        const char* key;
+        const char* start;
+        const char* end;
+    } days[] = {
+        {"00011001250306", "00:00:00", "23:59:59"},
+        {"00021001250306", "09:05:00", "23:59:59"},
+        {"00031001250306", "00:00:00", "18:30:00"},
+    };
+    for (const auto& day : days) {
+        list().set_current_row(list().find_key(day.key));
+        EXPECT_EQ(shown("TDBTime1") + ' ' + shown("TDBTime2"), QString(day.start) + ' ' + day.end) << day.key;
+    }
+}
+
 TEST_F(EntryWindows, AnIncompleteDayOrOneThatIsStoredAlreadyIsRefused)
 {
     database.execute("INSERT INTO D_D1 (D_F1, D_F4, D_F8) VALUES ('00011001250306', '250306', '000123')");
