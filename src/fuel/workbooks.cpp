@@ -60,7 +60,8 @@ SheetTemplate trip_report_template(const QString& name)
                         {Text::TripOverspeedMinutes, Number},
                         {Text::QuickAccelerationCount, Number},
                         {Text::QuickBrakeCount, Number},
-                        {Text::TripOverspeedRuns, Number}}};
+                        {Text::TripOverspeedRuns, Number}},
+            .active_cell = "A3"};
 }
 
 } // namespace
@@ -118,7 +119,8 @@ Workbook estimate_workbook(QDate date, const QList<QStringList>& rows)
     Workbook book({.name = "day_fuel",
                    .title = "일일소모량조회",
                    .labels = {{"A3", Text::Date}},
-                   .columns = numbered_columns(estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number})});
+                   .columns = numbered_columns(estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number}),
+                   .active_cell = "A5"});
     book.set("B3", date);
     book.append_list(rows);
     return book;
