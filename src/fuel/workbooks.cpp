@@ -35,11 +35,13 @@ struct MileageSums {
         ++count;
     }
 
-    /// Adds a row of the `leading` cells and the three sums over `divisor`.
+    /// Adds a row of the `leading` cells and the three sums over `divisor`, shown as 1234.50, without groups.
     void append_to(Workbook& book, std::vector<CellValue> leading, int divisor = 1) const
     {
-        for (const double sum : {km, litres, km_per_litre})
-            leading.emplace_back(round_half_away(sum / divisor, 2), 2);
+        for (const double sum : {km, litres, km_per_litre}) {
+            CellValue& figure = leading.emplace_back(round_half_away(sum / divisor, 2), 2);
+            figure.grouped = false;
+        }
         book.append(std::move(leading), RowStyle::Total);
     }
 };

@@ -72,6 +72,8 @@ TEST_F(MonthSheet, SavesAndExportsWhatItListsWhateverIsChosenSince)
     EXPECT_THAT(book.row(6), ElementsAre("2024-05-01", "300", "50", "6"));
     EXPECT_THAT(book.row(10), IsEmpty());
     EXPECT_THAT(book.row(11), ElementsAre("Total", "827.4", "110", "16.2"));
+    for (const char* sum : {"B11", "C11", "D11"})
+        EXPECT_EQ(book.number_format(sum), "0.00") << sum; // 827.40, without a group of thousands
 }
 
 TEST_F(MonthSheet, SavePassesOverARowWithoutLitresOrWithoutMileage)
