@@ -97,6 +97,7 @@ TEST_F(MonthSheet, SavePassesOverARowWithoutLitresOrWithoutMileage)
 TEST_F(MonthSheet, LitresShowGroupedWithoutTrailingZerosAndCentred)
 {
     edit_cell(sheet, 1, MileageLine::Litres, "1234.5");
+    screenshot(window, "Frm_fuel_litres");
     const QAbstractItemModel& cells = *sheet.model();
     QStringList shown;
     for (int row = 0; row < 4; ++row)
