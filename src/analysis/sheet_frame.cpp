@@ -31,6 +31,7 @@ Workbook framed_sheet(SheetTemplate layout, const std::vector<SheetHeaderLine>& 
         ++row;
     }
 
+    layout.active_cell = "A3";
     Workbook book(std::move(layout));
     for (const auto& [cell, value] : values)
         book.set(cell, value);

@@ -106,7 +106,8 @@ Workbook Ranking::workbook() const
                    .labels = {{"A3", Text::YearMonth.str() + ':'},
                               {"C3", Text::BadDriving.str() + ':'},
                               {"F3", Text::RouteNumber.str() + ':'}},
-                   .columns = sheet_columns(headings(), {CellKind::Number, CellKind::Text, CellKind::Number})});
+                   .columns = sheet_columns(headings(), {CellKind::Number, CellKind::Text, CellKind::Number}),
+                   .active_cell = "A5"});
     book.set("B3", query.month.text);
     book.set("D3", figures[static_cast<int>(query.basis)].name.str() + Text::Basis.str());
     book.set("G3", query.route);

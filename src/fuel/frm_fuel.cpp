@@ -23,6 +23,11 @@ Frm_fuel::Frm_fuel(Program& app)
 {
     for (const int column : {MileageLine::Km, MileageLine::Litres, MileageLine::KmPerLitre})
         sheet_->set_editable(column);
+    sheet_->set_alignment(MileageLine::Litres, Qt::AlignHCenter);
+    sheet_->set_shown_as(MileageLine::Litres, [](const QString& litres) {
+        const std::optional<double> number = to_number(litres);
+        return number ? format_number(*number, "#,###.##") : litres;
+    });
     auto* search = new PictureButton("SSCommand4", Icon::Search, Text::Statistics);
     auto* save = new PictureButton("Command2", Icon::Save, Text::Save);
     auto* print = new PictureButton("Cmd_Save", Icon::Spreadsheet, "Excel" + Text::PrintGroup.str());

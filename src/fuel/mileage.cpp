@@ -36,11 +36,11 @@ MileageLine total_of(const QString& car, const MileageLines& days)
     return {{car, {}, number_text(km), number_text(litres), mileage ? ' ' + format_number(*mileage, "##0.00") : ""}};
 }
 
-/// Litres above 0 count only together with their km per litre.
+/// A line is written only with both its litres and its km per litre: 0 litres typed over none leave the km per litre
+/// empty, and must not make a refuelled day of it.
 bool is_filled(const MileageLine& line)
 {
-    const auto litres = line.number(Litres);
-    return litres && (*litres <= 0 || line.number(KmPerLitre));
+    return !line.cells[Litres].trimmed().isEmpty() && !line.cells[KmPerLitre].trimmed().isEmpty();
 }
 
 /// False when the litres are no amount or the day is gone.

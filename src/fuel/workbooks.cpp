@@ -35,11 +35,13 @@ struct MileageSums {
         ++count;
     }
 
-    /// Adds a row of the `leading` cells and the three sums over `divisor`.
+    /// Adds a row of the `leading` cells and the three sums over `divisor`, shown as 1234.50, without groups.
     void append_to(Workbook& book, std::vector<CellValue> leading, int divisor = 1) const
     {
-        for (const double sum : {km, litres, km_per_litre})
-            leading.emplace_back(round_half_away(sum / divisor, 2), 2);
+        for (const double sum : {km, litres, km_per_litre}) {
+            CellValue& figure = leading.emplace_back(round_half_away(sum / divisor, 2), 2);
+            figure.grouped = false;
+        }
         book.append(std::move(leading), RowStyle::Total);
     }
 };
@@ -60,7 +62,8 @@ SheetTemplate trip_report_template(const QString& name)
                         {Text::TripOverspeedMinutes, Number},
                         {Text::QuickAccelerationCount, Number},
                         {Text::QuickBrakeCount, Number},
-                        {Text::TripOverspeedRuns, Number}}};
+                        {Text::TripOverspeedRuns, Number}},
+            .active_cell = "A3"};
 }
 
 } // namespace
@@ -118,7 +121,8 @@ Workbook estimate_workbook(QDate date, const QList<QStringList>& rows)
     Workbook book({.name = "day_fuel",
                    .title = "일일소모량조회",
                    .labels = {{"A3", Text::Date}},
-                   .columns = numbered_columns(estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number})});
+                   .columns = numbered_columns(estimate_headings(), {Number, CellKind::Text, CellKind::Text, Number}),
+                   .active_cell = "A5"});
     book.set("B3", date);
     book.append_list(rows);
     return book;

@@ -63,9 +63,12 @@ QList<QStringList> CarList::rows() const
 
 Workbook CarList::workbook() const
 {
-    Workbook book = numbered_sheet(
-        {.name = "maint_list", .title = Text::CarCode, .labels = {{"E3", export_caption()}}, .columns = car_columns()},
-        rows());
+    Workbook book = numbered_sheet({.name = "maint_list",
+                                    .title = Text::CarCode,
+                                    .labels = {{"E3", export_caption()}},
+                                    .columns = car_columns(),
+                                    .active_cell = "A5"},
+                                   rows());
     book.set("F3", car_code);
     book.set("B4", Text::EquipmentName);
     return book;

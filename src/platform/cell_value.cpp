@@ -23,7 +23,11 @@ std::optional<CellValue> parse_number(QStringView text)
     bool valid = false;
     const double number = notation.toDouble(text, &valid);
     const qsizetype point = text.indexOf(u'.');
-    return valid ? std::optional(CellValue(number, point < 0 ? 0 : text.size() - point - 1)) : std::nullopt;
+    if (!valid)
+        return std::nullopt;
+    CellValue value(number, point < 0 ? 0 : text.size() - point - 1);
+    value.grouped = text.contains(u',');
+    return value;
 }
 
 QDate parse_date(const QString& text)

@@ -54,8 +54,8 @@ struct CellValue {
     {
     }
 
-    /// The value of that kind which `text` spells, a number with as many decimals as it is written with; else the text
-    /// itself.
+    /// The value of that kind which `text` spells, a number shown as it is written, with as many decimals and with or
+    /// without groups of thousands; else the text itself.
     static CellValue parse(const QString& text, CellKind kind);
 
     QString text;
@@ -63,6 +63,8 @@ struct CellValue {
     double number = 0;
     CellKind kind = CellKind::Text;
     std::optional<std::uint8_t> decimals;
+    /// Whether a number shows its thousands apart. One that a text spells does so when the text did.
+    bool grouped = true;
 
 private:
     CellValue(CellKind kind, double seconds);

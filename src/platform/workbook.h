@@ -63,6 +63,8 @@ struct SheetTemplate {
     std::vector<SheetColumn> columns;
     /// Needed only where the table does not begin right below the headings.
     int first_data_row = 0;
+    /// The cell that is active when the file is opened; A1 when none is given.
+    std::optional<CellAddress> active_cell;
 };
 
 enum class RowStyle { Plain, Total };

@@ -40,6 +40,7 @@ struct Look {
     CellKind kind = CellKind::Text;
     CellAlignment alignment = CellAlignment::Centre;
     int decimals = 0;
+    bool grouped = true;
     bool shows_seconds = false;
     bool wraps = false;
     std::string unit;
@@ -75,7 +76,7 @@ QByteArray number_format(const Look& look)
     const QByteArray minutes = look.shows_seconds ? ":mm:ss" : ":mm";
     switch (look.kind) {
     case CellKind::Number:
-        return (look.decimals > 0 ? "#,##0." + QByteArray(look.decimals, '0') : "#,##0") +
+        return (look.grouped ? "#,##0" : "0") + (look.decimals > 0 ? "." + QByteArray(look.decimals, '0') : "") +
                QByteArray::fromStdString(look.unit.empty() ? "" : '"' + look.unit + '"');
     case CellKind::Date:
         return "yyyy-mm-dd";
@@ -263,9 +264,10 @@ private:
         look.alignment = alignment_of(look, column);
         if (row >= layout_.first_data_row && column <= book_.column_count())
             look.unit = layout_.columns[column - 1].unit.toStdString();
-        if (value.kind == CellKind::Number)
+        if (value.kind == CellKind::Number) {
             look.decimals = value.decimals.value_or(value.number == std::round(value.number) ? 0 : 2);
-        else if (value.kind != CellKind::Text)
+            look.grouped = value.grouped;
+        } else if (value.kind != CellKind::Text)
             look.shows_seconds = std::llround(value.number * 24 * 60 * 60) % 60 != 0;
         else if (look.role == Role::Data || look.role == Role::Total)
             look.wraps = value.text.contains(u'\n') || text_width(value.text) > widest_text;
@@ -320,6 +322,8 @@ private:
         for (lxw_col_t column = 0; column < widths.size(); ++column)
             check(worksheet_set_column(sheet_, column, column, std::ceil(widths[column]), nullptr));
         worksheet_freeze_panes(sheet_, book_.last_heading_row_, 0);
+        if (const auto& cell = layout_.active_cell)
+            worksheet_set_selection(sheet_, cell->row - 1, cell->column - 1, cell->row - 1, cell->column - 1);
         worksheet_gridlines(sheet_, LXW_HIDE_ALL_GRIDLINES);
         // Codes are texts on purpose.
         check(worksheet_ignore_errors(sheet_, LXW_IGNORE_NUMBER_STORED_AS_TEXT, "A1:XFD1048576"));

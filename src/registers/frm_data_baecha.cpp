@@ -43,6 +43,7 @@ frmData_Baecha::frmData_Baecha(Program& app) : RegisterWindow(app, "frmData_Baec
         .entries = entries,
         .has_key_box = false,
         .key_of = plan_key,
+        .deletes_entered_key = true,
         .enter_moves_on = false,
     });
 }

@@ -43,13 +43,14 @@ Entry date_entry(int field, const QString& caption, DateBox* box)
 
 frmData_Day::frmData_Day(Program& app) : RegisterWindow(app, "frmData_Day", Text::OperationEntry)
 {
-    auto* start_time = new TimeBox("TDBTime1");
-    auto* end_time = new TimeBox("TDBTime2");
+    // A day without times lasts from its first second to its last.
+    auto* start_time = new TimeBox("TDBTime1", TimeBox::Shows::Seconds);
+    auto* end_time = new TimeBox("TDBTime2", TimeBox::Shows::Seconds);
     const std::vector<Entry> entries = {
         date_entry(4, Text::Date, start_date_),
-        {5, Text::Time, start_time, "0000", "0000"},
+        {5, Text::Time, start_time, "0000", "000000"},
         date_entry(6, Text::Date, end_date_),
-        {7, Text::Time, end_time, "2359"},
+        {7, Text::Time, end_time, "2359", "235959"},
         car_entry(2, car_),
         driver_entry(3, driver_),
         {.field = 8, .box = distance_, .initial = "0", .to_stored = km_as_tenths, .from_stored = shown_km},

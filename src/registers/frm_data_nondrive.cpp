@@ -45,6 +45,7 @@ frmData_NonDrive::frmData_NonDrive(Program& app) : RegisterWindow(app, "frmData_
         .listed_date = Entry{2, Text::OperationDate, new DateBox("TDBDate1")},
         .entries = entries,
         .key_of = period_key,
+        .deletes_entered_key = true,
     });
 }
 

@@ -85,12 +85,12 @@ void frm_Nosun::Form_Load()
     Option1_Click(AllCars);
 }
 
+// Only Edit asks for a route: Save writes the text as it stands, and an empty one takes the cars out of every route.
 void frm_Nosun::Command2_Click()
 {
-    if (!require_route())
-        return;
     if (!editing_) {
-        Edit_Mode_Set(true);
+        if (require_route())
+            Edit_Mode_Set(true);
     } else if (Route_Save()) {
         Edit_Mode_Set(false);
         app_.dialogs().inform(Text::Saved);

@@ -131,7 +131,7 @@ void RegisterWindow::Command1_Click(Button button)
         break;
     case DeleteOrCancel:
         if (browsing)
-            app_.dialogs().inform(Record_Delete() ? Text::Deleted : Text::DeleteFailed);
+            app_.dialogs().inform(Record_Delete());
         else
             cancel();
         break;
@@ -230,6 +230,14 @@ Record RegisterWindow::entered_record() const
     return record;
 }
 
+QString RegisterWindow::entered_key() const
+{
+    Record record;
+    for (const Entry& entry : scheme_.entries)
+        record.set(entry.field, entry.stored_value());
+    return scheme_.key_of(record);
+}
+
 std::optional<RegisterWindow::Refusal> RegisterWindow::refusal() const
 {
     const bool is_new = state_ == State::New;
@@ -274,17 +282,25 @@ bool RegisterWindow::Record_Save()
     return app_.attempt(scheme_.button_location, store, Text::SaveFailed);
 }
 
-bool RegisterWindow::Record_Delete()
+TextId RegisterWindow::Record_Delete()
 {
-    const bool key_was_typed = first_entry().field == key_field && is_touched(0);
-    const QString key = key_was_typed ? first_entry().text() : current_key();
+    QString key;
+    if (scheme_.deletes_entered_key) {
+        key = entered_key();
+        // Asking whether to delete a row that is not there would promise a deletion.
+        if (list_->find_key(key) < 0)
+            return Text::NoRowHasTheEnteredKey;
+    } else {
+        const bool key_was_typed = first_entry().field == key_field && is_touched(0);
+        key = key_was_typed ? first_entry().text() : current_key();
+    }
     if (key.isEmpty() || !app_.dialogs().ask({Text::ConfirmDelete}))
-        return false;
+        return Text::DeleteFailed;
 
     bool deleted = false;
     trap(scheme_.button_location, [&] { deleted = scheme_.table.remove(app_.database(), key); });
     if (!deleted)
-        return false;
+        return Text::DeleteFailed;
 
     list_->remove_row(list_->find_key(key));
     if (list_->row_count() > 0)
@@ -292,7 +308,7 @@ bool RegisterWindow::Record_Delete()
     else
         Field_Clear();
     ButtonState();
-    return true;
+    return Text::Deleted;
 }
 
 QStringList RegisterWindow::cells_of(const Record& record) const

@@ -38,6 +38,9 @@ struct RegisterScheme {
     bool has_key_box = true;
     /// The key of a new record.
     QString (*key_of)(const Record&) = [](const Record& record) { return record.key(); };
+    /// Delete takes the listed row whose key the entries form, not the highlighted one, and no row at all when none
+    /// has that key.
+    bool deletes_entered_key = false;
     MessageIcon duplicate_icon = MessageIcon::Critical;
     bool enter_moves_on = true;
     /// Rows are never edited or deleted, and a new one must be saved or cancelled before Exit.
@@ -89,10 +92,13 @@ private:
     void Grid_To_Field();
     bool is_touched(std::size_t entry) const;
     Record entered_record() const;
+    /// The key that the entries form as they stand.
+    QString entered_key() const;
     std::optional<Refusal> refusal() const;
     bool Find_Code(const QString& key) const;
     bool Record_Save();
-    bool Record_Delete();
+    /// The message that tells how it went.
+    TextId Record_Delete();
 
     QStringList cells_of(const Record& record) const;
     QString current_key() const { return list_->key(list_->current_row()); }

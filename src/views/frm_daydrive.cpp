@@ -101,7 +101,8 @@ void Frm_daydrive::Excel_Print()
                    .labels = {{"A3", Text::Date}},
                    .columns = sheet_columns(grid_->headings().first(Link).replaceInStrings("\n", " "),
                                             {CellKind::Number, CellKind::Text, CellKind::Text, CellKind::Time,
-                                             CellKind::Time, CellKind::Number})});
+                                             CellKind::Time, CellKind::Number}),
+                   .active_cell = "A5"});
     book.set("B3", listed_date_ ? listed_date_ : date_->date());
     for (QStringList cells : grid_->all_texts()) {
         for (const Column time : {StartTime, EndTime})

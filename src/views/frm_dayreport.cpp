@@ -81,7 +81,8 @@ void frm_dayreport::Excel_Print()
                    .title = windowTitle(),
                    .labels = {{"A2", Text::OperationDate}, {"C2", Text::CarCode}, {"A3", Text::RouteNumber}},
                    .columns = sheet_columns(grid_->headings(), {CellKind::Time, CellKind::Time, CellKind::Duration,
-                                                                CellKind::Number, CellKind::Text})});
+                                                                CellKind::Number, CellKind::Text}),
+                   .active_cell = "A5"});
     book.set("B2", CellValue::parse(date_->text(), CellKind::Date));
     book.set("D2", car_code_->text());
     book.set("B3", analysis_route(app_.windows()));

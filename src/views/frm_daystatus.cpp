@@ -67,7 +67,8 @@ void frm_daystatus::Excel_Print()
     Workbook book({.name = "daystatus",
                    .title = windowTitle(),
                    .labels = {{"A3", code_caption_->text()}, {"C3", month_caption_->text()}},
-                   .columns = sheet_columns(grid_->headings(), {CellKind::Date, CellKind::Text, CellKind::Number})});
+                   .columns = sheet_columns(grid_->headings(), {CellKind::Date, CellKind::Text, CellKind::Number}),
+                   .active_cell = "A5"});
     book.set("B3", code_->text());
     book.set("D3", month_->text());
     book.append_list(grid_->all_texts());

@@ -247,6 +247,7 @@ TEST_F(AnalysisWindow, WorkbookPassesOverADayWithoutTheField)
     EXPECT_THAT(sheet.row(8), ElementsAre("2009-03-03", "12:00", "60", "20"));
     EXPECT_THAT(sheet.row_types(8), ElementsAre("date", "time", "number", "number"));
     EXPECT_EQ(sheet.last_row(), 8);
+    EXPECT_EQ(sheet.active_cell(), "A3");
 }
 
 TEST_F(AnalysisWindow, ShowsASpeedWithoutAReadingAsAnEmptyCell)
@@ -293,6 +294,7 @@ TEST_F(AnalysisWindow, SumsTheSpeedBandsAlikeOnPageAndSheet)
     for (const char* cell : {"M5", "B6", "M6", "N6", "B7", "N7", "B8", "M8", "N8"})
         values << sheet.value(cell);
     EXPECT_THAT(values, ElementsAre("101More", "2", "8", "10", "0.8", "4", "20", "80", ""));
+    EXPECT_EQ(sheet.active_cell(), "A3");
     EXPECT_EQ(workbook_of(RT_SPEED_RATE, "0002").value("B8"), "0");
 }
 

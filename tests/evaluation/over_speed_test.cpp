@@ -93,9 +93,10 @@ TEST_F(OverSpeedWindow, TheSheetHoldsTheLastAnsweredQuery)
     EXPECT_EQ(sheet.value("C3"), "101km/h");
     EXPECT_EQ(sheet.value("B4"), "0001");
     EXPECT_EQ(sheet.type("C5") + ' ' + sheet.value("C5"), "duration 25:00");
-    EXPECT_EQ(sheet.value("O4") + ' ' + sheet.number_format("O4"), R"(2.4 #,##0.0"km")");
+    EXPECT_EQ(sheet.value("O4") + ' ' + sheet.number_format("O4"), R"(2.4 0.0"km")");
     EXPECT_THAT(sheet.row(6), IsEmpty());
     EXPECT_EQ(sheet.value("A7") + ' ' + sheet.value("N7") + ' ' + sheet.value("O7"), "Sub total 25:07 2451.8");
+    EXPECT_EQ(sheet.number_format("O7"), R"(0.0"km")"); // as the strip shows 2451.8km
 }
 
 } // namespace

@@ -141,6 +141,10 @@ TEST_F(MonthlyRanking, ARankLeadsToItsDays)
     ASSERT_EQ(app.windows().active(), days);
     EXPECT_THAT(lines_of(*days),
                 ElementsAre("24-03-01|0012|3|4|1|0|0|948", "24-03-15|0011|||||0|", "24-03-31|0011|2|3|1|0|0|1000"));
+    click(*days, "Command5");
+    const XlsxSheet sheet(dialogs.opened_documents.at(0));
+    EXPECT_EQ(sheet.value("H7") + ' ' + sheet.number_format("H7"), "1000 0"); // not 1,000
+    EXPECT_EQ(sheet.active_cell(), "A5");
 
     click(window, "SSCommand1");
     grid(window).set_current_row(0);
@@ -189,7 +193,8 @@ TEST_F(MonthlyRanking, TheSheetIsHeadedByTheQueryThatItHolds)
     EXPECT_EQ(sheet.value("B4"), "Car Code");
     EXPECT_EQ(sheet.row(5).join('|'), "1|0001|2|4|1|0|0|974");
     EXPECT_EQ(sheet.row(6).join('|'), "Averge||2|4|1|0|0|974");
-    EXPECT_EQ(sheet.number_format("H6"), "#,##0.0");
+    EXPECT_EQ(sheet.number_format("H6"), "0.0");
+    EXPECT_EQ(sheet.active_cell(), "A5");
     EXPECT_EQ(sheet.last_row(), 6);
 }
 

@@ -43,6 +43,10 @@ TEST_F(FuelTest, EstimatesEveryDayOfADateAndExportsItUnderThatDate)
     const XlsxSheet book = exported();
     EXPECT_THAT(book.row(3), ElementsAre("Date", "2024-03-05"));
     EXPECT_THAT(book.row(6), ElementsAre("2", "0002", "0501", "15", "5.02", "0.02", "3"));
+    // As the list shows them: 5.02, 0.020 and 3.0.
+    EXPECT_THAT(QStringList({book.number_format("E6"), book.number_format("F6"), book.number_format("G6")}),
+                ElementsAre("0.00", "0.000", "0.0"));
+    EXPECT_EQ(book.active_cell(), "A5");
 
     click(window, "SSCommand1");
     EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));

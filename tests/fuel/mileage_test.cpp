@@ -61,7 +61,7 @@ TEST_F(MonthSheet, SavesAndExportsWhatItListsWhateverIsChosenSince)
     click(window, "Command2");
     EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess.str()));
     EXPECT_EQ(stored_fuel(), Rows({{"00010501240501", "40.00", "5.00"},
-                                   {"00010501240502", "0.00", ""},
+                                   {"00010501240502", "0", ""},
                                    {"00010501240503", "20.00", "5.20"},
                                    {"00010502240501", "50.00", "6.00"}}));
     EXPECT_THAT(reference_mileages(), ElementsAre("5.4", "", "4"));
@@ -72,6 +72,41 @@ TEST_F(MonthSheet, SavesAndExportsWhatItListsWhateverIsChosenSince)
     EXPECT_THAT(book.row(6), ElementsAre("2024-05-01", "300", "50", "6"));
     EXPECT_THAT(book.row(10), IsEmpty());
     EXPECT_THAT(book.row(11), ElementsAre("Total", "827.4", "110", "16.2"));
+    for (const char* sum : {"B11", "C11", "D11"})
+        EXPECT_EQ(book.number_format(sum), "0.00") << sum; // 827.40, without a group of thousands
+}
+
+TEST_F(MonthSheet, SavePassesOverARowWithoutLitresOrWithoutMileage)
+{
+    const MileageSearch may{.first_day = {2024, 5, 1}, .last_day = {2024, 5, 31}};
+    const QStringList total = {"0001", "", "427.4", "60", " 7.12"};
+    ASSERT_EQ(mileage_totals(database, may).at(0).cells, total);
+
+    edit_cell(sheet, 1, MileageLine::Litres, "0");
+    EXPECT_EQ(sheet.text(1, MileageLine::KmPerLitre), "");
+    click(window, "SSCommand1");
+    EXPECT_EQ(text_of(window, "Text1") + ' ' + text_of(window, "Text2"), "60 5.1");
+    click(window, "Command2");
+    EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess.str()));
+    EXPECT_EQ(
+        stored_fuel(),
+        Rows({{"00010501240501", "40.00", "5.00"}, {"00010501240502", "0", ""}, {"00010501240503", "20.00", "5.20"}}));
+    EXPECT_EQ(mileage_totals(database, may).at(0).cells, total);
+}
+
+TEST_F(MonthSheet, LitresShowGroupedWithoutTrailingZerosAndCentred)
+{
+    edit_cell(sheet, 1, MileageLine::Litres, "1234.5");
+    screenshot(window, "Frm_fuel_litres");
+    const QAbstractItemModel& cells = *sheet.model();
+    QStringList shown;
+    for (int row = 0; row < 4; ++row)
+        shown << cells.index(row, MileageLine::Litres).data().toString();
+    EXPECT_THAT(shown, ElementsAre("40", "1,234.5", "0", "20"));
+    EXPECT_EQ(sheet.text(1, MileageLine::Litres), "1234.5");
+    EXPECT_EQ(sheet.text(1, MileageLine::KmPerLitre), "0.24");
+    const int alignment = cells.index(0, MileageLine::Litres).data(Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 TEST_F(MonthSheet, ADayThatCrossesAMonthsEndIsListedTotalledAndSavedInTheMonthItStarts)

@@ -114,6 +114,7 @@ TEST_F(Trips, ReportTakesItsFiguresFromTheRecordedMinutes)
     EXPECT_THAT(book.row(6), ElementsAre("2024-03-31", "10", "사0001", "B", "2024-03-31 23:58", "2024-04-01 00:01",
                                          "25:00", "2.5", "4", "2", "2", "2"));
     EXPECT_EQ(book.last_row(), 7);
+    EXPECT_EQ(book.active_cell(), "A3");
 }
 
 TEST_F(Trips, ATripIsMeasuredByItsKeyAndALostRowFailsTheWhole)

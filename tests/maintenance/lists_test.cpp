@@ -102,6 +102,7 @@ TEST_F(MaintenanceLists, ExportsOneCarButNoEmptyList)
     const XlsxSheet sheet(dialogs.opened_documents.value(0));
     EXPECT_EQ(sheet.value("A1"), "Car Code");
     EXPECT_THAT(sheet.row(3), ElementsAre("", "", "", "", "Excel Print", "0012"));
+    EXPECT_EQ(sheet.active_cell(), "A5");
     EXPECT_EQ(sheet.value("B4"), "Equipment Name");
     EXPECT_THAT(sheet.row(5), ElementsAre("1", "Engine oil", "2024-03-01", "50.5", "7050.5", "Exchange"));
     EXPECT_EQ(sheet.last_row(), 6);

@@ -93,10 +93,34 @@ TEST_F(WorkbookTest, ValuesKeepTheirOwnTypeAndPrecision)
     EXPECT_THAT(sheet.row(3), ElementsAre("0.333333333333333", "2.5"));
     EXPECT_THAT(sheet.row(4),
                 ElementsAre("5.2", "", "", "", "0", "2024-03-01", "00:00", "2024-03-01 08:30", "25:05", "-1:05"));
-    EXPECT_EQ(sheet.number_format("A2"), "#,##0.00");
-    EXPECT_EQ(sheet.number_format("B2"), "#,##0.0");
+    EXPECT_EQ(sheet.number_format("A2"), "0.00");
+    EXPECT_EQ(sheet.number_format("B2"), "0.0");
     EXPECT_EQ(sheet.number_format("A3"), "#,##0.00");
     EXPECT_EQ(sheet.number_format("B3"), "#,##0.000");
+}
+
+// The format must show the number as the text that it was written from showed it.
+TEST_F(WorkbookTest, ANumberWrittenAsATextShowsThatText)
+{
+    const struct {
+        const char* cell;
+        const char* text;
+        const char* value;
+        const char* format;
+    } cases[] = {
+        {"A2", "1000", "1000", "0"},          {"A3", "1,000", "1000", "#,##0"},
+        {"A4", "-0.50", "-0.5", "0.00"},      {"B2", "1502.3km", "1502.3", R"(0.0"km")"},
+        {"B3", "1502km", "1502", R"(0"km")"}, {"B4", "12,345.60km", "12345.6", R"(#,##0.00"km")"},
+    };
+    Workbook book({.heading_row = 1, .columns = {{"Mark", Number}, {"Distance", Number, {}, {}, {}, 0, "km"}}});
+    for (const auto& c : cases)
+        book.set(c.cell, c.text);
+    book.set("B5", 1502.25);
+
+    const XlsxSheet sheet = saved(book);
+    for (const auto& c : cases)
+        EXPECT_EQ(sheet.value(c.cell) + ' ' + sheet.number_format(c.cell), QString(c.value) + ' ' + c.format) << c.text;
+    EXPECT_EQ(sheet.number_format("B5"), R"(#,##0.00"km")") << "a figure of the program's own is grouped";
 }
 
 TEST_F(WorkbookTest, LaysOutTheTemplateAndTakesCellsInAnyOrder)
@@ -105,7 +129,8 @@ TEST_F(WorkbookTest, LaysOutTheTemplateAndTakesCellsInAnyOrder)
                    .title = "Days",
                    .labels = {{"A2", "Car"}},
                    .heading_row = 4,
-                   .columns = {{"Driver"}, {"Km", Number, {}, "Trip"}, {"Time", Duration, {}, "Trip"}, {"Mark"}}});
+                   .columns = {{"Driver"}, {"Km", Number, {}, "Trip"}, {"Time", Duration, {}, "Trip"}, {"Mark"}},
+                   .active_cell = "A3"});
     EXPECT_EQ(book.append({"0007", "12"}), 6);
     book.set("B7", "30");
     book.merge("A6", "A7");
@@ -124,6 +149,7 @@ TEST_F(WorkbookTest, LaysOutTheTemplateAndTakesCellsInAnyOrder)
     EXPECT_TRUE(sheet.is_bold("B9"));
     EXPECT_FALSE(sheet.is_bold("B7"));
     EXPECT_EQ(sheet.last_row(), 9);
+    EXPECT_EQ(sheet.active_cell(), "A3"); // above the headings, which stay in view
 
     EXPECT_THROW(book.merge("A7", "B7"), Failure);
     EXPECT_THROW(book.set("7B", 1), Failure);

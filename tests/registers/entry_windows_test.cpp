@@ -47,6 +47,29 @@ TEST_F(EntryWindows, ADayIsTypedInKilometresAndStoredInTenths)
     EXPECT_FALSE(enabled(save_button) || enabled(cancel_button));
 }
 
+TEST_F(EntryWindows, ADayWithoutTimesShowsTheWholeDayInTheBoxes)
+{
+    database.execute("INSERT INTO D_D1 (D_F1, D_F4, D_F5, D_F6, D_F7, D_F8) VALUES "
+                     "('00011001250306', '250306', NULL, '250306', NULL, '100'), "
+                     "('00021001250306', '250306', '0905', '250307', '', '100'), "
+                     "('00031001250306', '250306', ' ', '250307', '1830', '100')");
+    start<frmData_Day>();
+    enter({{"TDBDate_Dri", "03062025"}});
+    const struct {
+        const char* key;
+        const char* start;
+        const char* end;
+    } days[] = {
+        {"00011001250306", "00:00:00", "23:59:59"},
+        {"00021001250306", "09:05:00", "23:59:59"},
+        {"00031001250306", "00:00:00", "18:30:00"},
+    };
+    for (const auto& day : days) {
+        list().set_current_row(list().find_key(day.key));
+        EXPECT_EQ(shown("TDBTime1") + ' ' + shown("TDBTime2"), QString(day.start) + ' ' + day.end) << day.key;
+    }
+}
+
 TEST_F(EntryWindows, AnIncompleteDayOrOneThatIsStoredAlreadyIsRefused)
 {
     database.execute("INSERT INTO D_D1 (D_F1, D_F4, D_F8) VALUES ('00011001250306', '250306', '000123')");
@@ -100,10 +123,30 @@ TEST_F(EntryWindows, APeriodKeepsItsKeyThroughAnEditAndIsDeletedByIt)
     EXPECT_EQ(add(), said(Text::DuplicatedCode));
     press(cancel_button);
 
+    // The entries now name car 0002, under whose key nothing is stored.
     enter({{"TDBDate1", "03062025"}});
+    EXPECT_EQ(press(delete_button), said(Text::NoRowHasTheEnteredKey));
+    EXPECT_EQ(stored(query).size(), 1);
+    enter({{car_box, "0001"}});
     dialogs.confirmations = {true};
     EXPECT_EQ(press(delete_button), said(Text::ConfirmDelete, Text::Deleted));
     EXPECT_THAT(stored(query), IsEmpty());
+}
+
+TEST_F(EntryWindows, DeleteTakesThePeriodThatTheEntriesNameNotTheHighlightedOne)
+{
+    database.execute("INSERT INTO S_D11 (D_F1, D_F2, D_F3, D_F4, D_F5) VALUES "
+                     "('000110012503060905', '20250306', '0001', '1001', '0905'), "
+                     "('000210012503060905', '20250306', '0002', '1001', '0905')");
+    start<frmData_NonDrive>();
+    enter({{"TDBDate1", "03062025"}});
+    list().set_current_row(1);
+    EXPECT_EQ(shown(car_box), "0002");
+    enter({{car_box, "0001"}});
+    dialogs.confirmations = {true};
+    EXPECT_EQ(press(delete_button), said(Text::ConfirmDelete, Text::Deleted));
+    EXPECT_THAT(stored("SELECT D_F1 FROM S_D11"), ElementsAre("000210012503060905"));
+    EXPECT_THAT(list().row_texts(0).mid(1, 2), ElementsAre("0002", "1001"));
 }
 
 TEST_F(EntryWindows, ButtonsFollowTheStateWhenAnotherDateIsListed)
@@ -125,7 +168,7 @@ TEST_F(EntryWindows, ButtonsFollowTheStateWhenAnotherDateIsListed)
     }
 }
 
-TEST_F(EntryWindows, ACarHasOnePlanADateAndTheSelectedPlanIsDeleted)
+TEST_F(EntryWindows, ACarHasOnePlanADateAndDeleteTakesThePlanOfTheEnteredCarAndDate)
 {
     start<frmData_Baecha>();
     const auto add = [&](const QString& car) {
@@ -139,13 +182,16 @@ TEST_F(EntryWindows, ACarHasOnePlanADateAndTheSelectedPlanIsDeleted)
     press(cancel_button);
     EXPECT_EQ(add("0002"), said(Text::Saved));
 
-    // Now both plans name car 0001.
+    // Now both plans name car 0001, and the highlighted one is stored under car 0002.
     press(edit_button);
     enter({{car_box, "0001"}});
     press(save_button);
+    enter({{"TDBDate2_0", "03072025"}});
+    EXPECT_EQ(press(delete_button), said(Text::NoRowHasTheEnteredKey));
+    enter({{"TDBDate2_0", "03062025"}});
     dialogs.confirmations = {true};
-    press(delete_button);
-    EXPECT_THAT(stored("SELECT * FROM S_D12"), ElementsAre("000120250306|20250306|0001|0905|1830|A7|1|"));
+    EXPECT_EQ(press(delete_button), said(Text::ConfirmDelete, Text::Deleted));
+    EXPECT_THAT(stored("SELECT * FROM S_D12"), ElementsAre("000220250306|20250306|0001|0905|1830|A7|1|"));
 }
 
 } // namespace

@@ -95,14 +95,24 @@ TEST_F(Routes, ARefusedSaveWritesNothing)
         enter({{"TDBText2", speed}});
         EXPECT_EQ(press("Command2"), said(Text::EnterStandardSpeed)) << speed;
     }
-    enter({{"TDBText2", "60"}, {"TDBCombo1", ""}});
-    EXPECT_EQ(press("Command2"), said(Text::ChooseRouteToEdit));
-
-    enter({{"TDBCombo1", "9"}});
+    enter({{"TDBText2", "60"}});
     database.execute("DELETE FROM S_D1 WHERE D_F1 = '0003'");
     EXPECT_EQ(press("Command2"), said(Text::SaveFailed));
     EXPECT_EQ(routes(), "3|70 3|70 |80 null|null");
     EXPECT_EQ(shown("Command2"), "Save");
+}
+
+TEST_F(Routes, SaveTakesTheRouteTextAsTypedEvenWhenItIsEmpty)
+{
+    edit_route("3");
+    enter({{"TDBCombo1", ""}, {"TDBText2", "75"}});
+    EXPECT_EQ(press("Command2"), said(Text::Saved));
+    EXPECT_EQ(routes(), "|75 |75 55|90 |80 null|null");
+    EXPECT_EQ(shown("Command2"), "Edit");
+
+    // Only Edit asks for a route.
+    EXPECT_EQ(press("Command2"), said(Text::ChooseRouteToEdit));
+    EXPECT_EQ(shown("Command2"), "Edit");
 }
 
 TEST_F(Routes, DeletingARouteTakesRouteAndSpeedFromItsCarsAlone)

@@ -294,6 +294,7 @@ TEST_F(StatisticsWindow, DriverDaysOnPageAndSheet)
     EXPECT_EQ(line(sheet, 9), "일 평균||||0:44|12:16|13:00|9.95|2.975|7|0.5|0|0|0|578");
     EXPECT_THAT(sheet.row_types(6).mid(1, 7),
                 ElementsAre("text", "time", "time", "duration", "duration", "duration", "number"));
+    EXPECT_EQ(sheet.active_cell(), "A3");
 }
 
 TEST_F(StatisticsWindow, CarDaysOnPageAndSheet)
@@ -324,6 +325,7 @@ TEST_F(StatisticsWindow, DriverTotalsOnPageAndSheet)
     EXPECT_EQ(line(sheet, 6), "0011|Kim|2|2009-03-02 23:59|Total|1:29|24:31|26:00|19.9|5.95|14|1|0|0|0|578");
     EXPECT_EQ(line(sheet, 7), "||||Averge|0:44|12:16|13:00|9.95|2.975|7|0.5|0|0|0");
     EXPECT_EQ(line(sheet, 8), "0012|Lee|1|2009-03-03 00:59|Total|0:20|16:40|17:00|400|3.45|0|0|3|0|0|985");
+    EXPECT_EQ(sheet.active_cell(), "A3");
 }
 
 TEST_F(StatisticsWindow, OrdersTheDriversWorstFirst)

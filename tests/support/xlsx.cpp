@@ -43,7 +43,8 @@ for row in sheet.iter_rows():
     for cell in filled:
         kind, value = typed(cell)
         cells[cell.coordinate] = {"type": kind, "value": value, "format": cell.number_format, "bold": cell.font.b}
-json.dump({"cells": cells, "rows": rows, "merged": sorted(map(str, sheet.merged_cells.ranges))}, sys.stdout)
+json.dump({"cells": cells, "rows": rows, "merged": sorted(map(str, sheet.merged_cells.ranges)),
+           "active": sheet.active_cell}, sys.stdout)
 )py";
 
 } // namespace
@@ -106,6 +107,11 @@ QStringList XlsxSheet::row_types(int number) const
 int XlsxSheet::last_row() const
 {
     return static_cast<int>(sheet_["rows"].toArray().size());
+}
+
+QString XlsxSheet::active_cell() const
+{
+    return sheet_["active"].toString();
 }
 
 QStringList XlsxSheet::merged_ranges() const

@@ -27,6 +27,9 @@ public:
     QStringList row_types(int number) const;
     int last_row() const;
 
+    /// The cell that is active when the file is opened, as in "A3".
+    QString active_cell() const;
+
     /// As in "E4:H4", sorted as texts.
     QStringList merged_ranges() const;
 

@@ -453,6 +453,7 @@ TEST_F(DailyViews, ARowAndTheWorkbookFollowTheDateThatWasQueried)
     EXPECT_EQ(sheet.row(4).size(), 11);
     EXPECT_THAT(sheet.row(5), ElementsAre("1", "0001", "0007", "08:00", "10:00", "30", "2", "3", "1", "769", "90"));
     EXPECT_EQ(sheet.type("D5") + sheet.type("K5"), "timenumber");
+    EXPECT_EQ(sheet.active_cell(), "A5");
 
     auto& grid = control<TextGrid>(window, "VSFlexGrid1");
     click_cell(grid, 0, 10);
@@ -482,6 +483,7 @@ TEST_F(DailyViews, ThePeriodListIsFilteredAndExported)
     EXPECT_THAT(sheet.row(2), ElementsAre("Operation Date", "2024-03-05", "Car Code", "0001"));
     EXPECT_THAT(sheet.row(3), ElementsAre("Route number", "ALL"));
     EXPECT_THAT(sheet.row(6), ElementsAre("09:30", "10:00", "0:31", "30", "운행"));
+    EXPECT_EQ(sheet.active_cell(), "A5");
 
     DB_Search_Data2(app, {"0001", "0007", "240309"});
     click(window, "SSCommand3");

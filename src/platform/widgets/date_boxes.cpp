@@ -15,12 +15,13 @@ namespace fenro {
 namespace {
 
 constexpr int calendar_button_width = 4; // characters
+constexpr QStringView minutes_format = u"HH:mm";
 
 QString input_mask(const QString& format)
 {
     QString mask;
     for (const QChar letter : format)
-        mask += QStringView(u"yMdHm").contains(letter) ? QString("9") : QString('\\') + letter;
+        mask += QStringView(u"yMdHms").contains(letter) ? QString("9") : QString('\\') + letter;
     return mask + ";_";
 }
 
@@ -129,11 +130,18 @@ void DateBox::open_calendar()
     calendar->setFocus();
 }
 
-TimeBox::TimeBox(const QString& name) : DigitsBox(name, "HH:mm") {}
+TimeBox::TimeBox(const QString& name, Shows shows)
+    : DigitsBox(name, shows == Shows::Seconds ? QString("HH:mm:ss") : minutes_format.toString())
+{
+}
 
 std::optional<QTime> TimeBox::time() const
 {
-    return if_valid(QTime::fromString(displayText(), format()));
+    const QString shown = displayText();
+    const QStringView seconds = QStringView(shown).sliced(std::min(shown.size(), minutes_format.size()));
+    if (std::ranges::none_of(seconds, [](QChar letter) { return letter.isDigit(); }))
+        return if_valid(QTime::fromString(QStringView(shown).left(minutes_format.size()), minutes_format));
+    return if_valid(QTime::fromString(shown, format()));
 }
 
 void TimeBox::set_time(std::optional<QTime> time)

@@ -23,7 +23,7 @@ signals:
     void changed();
 
 protected:
-    /// `format` is made of yyyy, MM, dd, HH, mm and separators. `room` is the characters to leave free behind it.
+    /// `format` is made of yyyy, MM, dd, HH, mm, ss and separators. `room` is the characters to leave free behind it.
     DigitsBox(const QString& name, const QString& format, int room = 0);
 
     const QString& format() const { return format_; }
@@ -62,12 +62,14 @@ private:
     void open_calendar();
 };
 
-/// A time of day, shown as HH:mm.
+/// A time of day, shown as HH:mm, or as HH:mm:ss where the seconds are shown. Seconds left blank are 0.
 class TimeBox : public DigitsBox {
     Q_OBJECT
 
 public:
-    explicit TimeBox(const QString& name);
+    enum class Shows { Minutes, Seconds };
+
+    explicit TimeBox(const QString& name, Shows shows = Shows::Minutes);
 
     std::optional<QTime> time() const;
     /// No time, or an invalid one, empties the box.

@@ -57,6 +57,13 @@ void GridModel::set_text(int row, int column, const QString& text)
     emit dataChanged(index(row, column), index(row, column));
 }
 
+QString GridModel::shown_text(int row, int column) const
+{
+    const QString text = row >= 0 && row < rows_.size() ? rows_[row].cells.value(column) : QString();
+    const auto& shown_as = this->column(column).shown_as;
+    return shown_as ? shown_as(text) : text;
+}
+
 int GridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : rows_.size();
@@ -86,6 +93,7 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     const bool is_link = look.is_link && !row.is_summary;
     switch (role) {
     case Qt::DisplayRole:
+        return shown_text(cell.row(), cell.column());
     case Qt::EditRole:
         return row.cells.value(cell.column());
     case Qt::TextAlignmentRole:

@@ -21,6 +21,8 @@ public:
         /// When given, the column is editable only in the rows for which it holds.
         std::function<bool(int row)> editable_in;
         QStringList choices;
+        /// What a cell shows of its text, when that is not the text itself. An edit begins from the text.
+        std::function<QString(const QString&)> shown_as;
     };
 
     struct Row {
@@ -44,6 +46,8 @@ public:
     void replace(int number, Row row);
 
     void set_text(int row, int column, const QString& text);
+    /// What the cell shows.
+    QString shown_text(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

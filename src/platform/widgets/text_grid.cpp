@@ -59,7 +59,7 @@ int text_width(const GridModel& model, int column, QFont font)
     int width = 0;
     qsizetype longest = 0;
     for (int number = 0; const GridModel::Row& row : model.rows()) {
-        const QString text = row.cells.value(column);
+        const QString text = model.shown_text(number, column);
         if (number++ < rows_measured || row.is_summary || text.size() > longest)
             width = std::max(width, widest_line(row.is_summary ? bold : plain, text));
         longest = std::max(longest, text.size());
@@ -164,6 +164,12 @@ void TextGrid::align_right_from(int first)
 {
     for (int column = first; column < column_count(); ++column)
         set_alignment(column, Qt::AlignRight);
+}
+
+void TextGrid::set_shown_as(int column, std::function<QString(const QString&)> shown_as)
+{
+    model_->column(column).shown_as = std::move(shown_as);
+    texts_changed();
 }
 
 void TextGrid::set_label_column(int column)

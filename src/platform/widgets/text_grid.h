@@ -39,6 +39,9 @@ public:
     void set_alignment(int column, Qt::Alignment alignment);
     /// For figures: sets the columns from `first` to the last one right.
     void align_right_from(int first);
+    /// Shows each cell of the column as `shown_as` makes its text, which stays what `text` gives and what an edit
+    /// begins from.
+    void set_shown_as(int column, std::function<QString(const QString&)> shown_as);
     /// Makes the cells look like headings.
     void set_label_column(int column);
     /// Makes the cells look like links; `cell_activated` tells when one is followed.
