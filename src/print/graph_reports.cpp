@@ -200,8 +200,8 @@ Table second_table(const QStringList& values, bool has_rpm_sensor)
 Table braking_table(const QStringList& values)
 {
     using enum BrakingBox::Number;
-    // A second without a reading has no speed, and so no unit either.
-    const auto speed = [&](int box) { return values.value(box).isEmpty() ? QString() : values.value(box) + " Km/h"; };
+    // A second without a reading leaves its box empty, and the unit is printed alone.
+    const auto speed = [&](int box) { return values.value(box) + " Km/h"; };
     return {{{Text::CarCode, values.value(Car)}, {Text::DriverCode, values.value(Driver)}},
             {{Text::PackSerialNumber, values.value(PackSerial)},
              {Text::RecorderSerialNumber, values.value(RecorderSerial)}},

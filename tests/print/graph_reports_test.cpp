@@ -59,10 +59,11 @@ TEST_F(GraphReports, TablesPairEachLabelWithItsBox)
     EXPECT_THAT(rows(braking_page(page, day, 1, config), 3, 0.03),
                 ElementsAre("Car Code|v0|Driver Code|v3", "Pack Serial No.|v7|Machine Serial No.|v8",
                             "Brake time|v4|Speed before brake|v5 Km/h|Speed after brake|v6 Km/h"));
+    // A second without a reading leaves its speed box empty, and the unit stands alone.
     GraphPage unread = page;
     unread.values[5] = "";
     EXPECT_EQ(row_at(braking_page(unread, day, 1, config), 0.85 + 3 * 0.03),
-              "Brake time|v4|Speed before brake|Speed after brake|v6 Km/h");
+              "Brake time|v4|Speed before brake| Km/h|Speed after brake|v6 Km/h");
     EXPECT_THAT(
         rows(average_marks_page(page, trend, config), 2, 0.03),
         ElementsAre("Driver Code|0501|Total average marks|962.3", "Number of search days|4|Number of working days|2"));
