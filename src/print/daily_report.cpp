@@ -24,29 +24,31 @@ struct Column {
     Anchor anchor = anchor::centre;
 };
 
-/// A list in the right half of the form.
+constexpr int last_row = 30;
+
+/// A list in the right half of the form. Its entries run on row by row, over the rows below it if need be, to the
+/// last row of the form.
 struct EntryList {
     TextId heading;
     int first_row;
-    int rows;
     std::vector<Column> columns;
 };
 
-const EntryList maintenance_list{Text::MaintenanceDetails, 5, 6, {{10, 13}, {13, 14}, {16.2, 18, anchor::middle_left}}};
-const EntryList work_list{
-    Text::WorkInformation, 13, 1, {{13.05, 14.25}, {14.25, 15.45}, {15.55, 16.75}, {16.75, 17.85}}};
+const EntryList maintenance_list{Text::MaintenanceDetails, 5, {{10, 13}, {13, 14}, {16.2, 18, anchor::middle_left}}};
+const EntryList work_list{Text::WorkInformation, 13, {{13.05, 14.25}, {14.25, 15.45}, {15.55, 16.75}, {16.75, 17.85}}};
 const EntryList allocation_list{
-    Text::Cargo, 6, 5, {{10, 11}, {11, 12}, {12.2, 14, anchor::middle_left}, {14, 15}, {15, 16}, {16, 17}, {17, 18}}};
+    Text::Cargo, 6, {{10, 11}, {11, 12}, {12.2, 14, anchor::middle_left}, {14, 15}, {15, 16}, {16, 17}, {17, 18}}};
 const EntryList refuelling_list{
-    Text::FuelConsumed, 13, 3, {{13.1, 15, anchor::middle_left}, {15, 16}, {16, 17}, {17, 18}}};
+    Text::FuelConsumed, 13, {{13.1, 15, anchor::middle_left}, {15, 16}, {16, 17}, {17, 18}}};
 
 void draw_entry(FormSheet& sheet, const EntryList& list, int index, std::span<const QString> fields)
 {
     for (size_t field = 0; field < fields.size() && field < list.columns.size(); ++field) {
         if (fields[field].isEmpty())
             continue;
-        if (index >= list.rows)
-            throw Failure(Text::TooManyEntriesForForm.arg(QString::number(list.rows), list.heading.str().trimmed()));
+        if (list.first_row + index > last_row)
+            throw Failure(Text::TooManyEntriesForForm.arg(QString::number(last_row - list.first_row + 1),
+                                                          list.heading.str().trimmed()));
         const Column& column = list.columns[field];
         sheet.put(in_row(list.first_row + index, column.left, column.right), fields[field], serif(8), column.anchor);
     }

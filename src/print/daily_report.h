@@ -55,7 +55,7 @@ struct ExtendedEntries {
 /// "Good" when the sensor has delivered any samples for the day, else "Bad".
 QString sensor_state(const QString& samples);
 
-// These throw when an expense is not a number, or a list has more entries than the form has rows for it.
+// These throw when an expense is not a number, or a list has entries below the last row of the form.
 Printout daily_form(const DailyReport& report, const Cls_Config& config, QDate today);
 Printout extended_form(const DailyReport& report, const ExtendedEntries& entries, const Cls_Config& config,
                        QDate today);

@@ -268,10 +268,31 @@ TEST_F(DailyForm, FormThatCannotBeFilledIsNotPrinted)
     Report_inspection_Day(app, report, entries);
     EXPECT_THAT(messages().join("").toStdString(), HasSubstr("\"some\" is not a number"));
 
-    report.selection.m_C_Oil = QStringList(4, "Depot,120");
+    // Refuelling record k stands in row 12 + k; row 30 is the last.
+    report.selection.m_C_Oil = QStringList(19, "Depot,120");
     Report_inspection_Day(app, report, {});
-    EXPECT_THAT(messages().join("").toStdString(), HasSubstr("room for 3 entries"));
+    EXPECT_THAT(messages().join("").toStdString(), HasSubstr("room for 18 entries"));
     EXPECT_THAT(dialogs.printouts, IsEmpty());
+}
+
+TEST_F(DailyForm, ExtendedFormRunsItsListsOnIntoTheRowsBelow)
+{
+    report.selection.m_C_Oil = {"Depot,120,08:30,3.1", "", "", "Port,40,17:05,2.8"};
+    report.Maint_Rows = std::vector<Maint_Record>(5, {"R1", "A7", "Mill", "Rice", "N-S", "12", "450"});
+    report.Maint_Rows.push_back({"R6", "A9", "Farm", "Corn", "S-N", "3", "90"});
+    const Surface form = extended().page(0).surface;
+    const std::tuple<int, double, const char*> cells[] = {
+        {16, 13.2, "Port"}, {16, 15.5, "40"},   {16, 16.5, "17:05"}, {16, 17.5, "2.8"},
+        {11, 10.5, "R6"},   {11, 12.3, "Farm"}, {11, 17.5, "90"},
+    };
+    // They stand over the captions of those rows.
+    for (const auto& [row, stop, text] : cells) {
+        QStringList found;
+        for (const DrawnText& drawn : form.drawn<DrawnText>())
+            if (form.bounds(drawn).contains(stop_x(stop) * form.scale_width(), line_y(row - 0.5) * form.scale_height()))
+                found << drawn.text;
+        EXPECT_THAT(found, Contains(text)) << row << ", " << stop;
+    }
 }
 
 } // namespace
