@@ -86,6 +86,7 @@ std::vector<Segment_Record> print_rows(const QList<QStringList>& rows)
     std::vector<Segment_Record> records;
     for (const QStringList& cells : rows)
         records.push_back(print_row(cells, records.size() % 2 == 0));
+    records.emplace_back();
     return records;
 }
 

@@ -218,10 +218,19 @@ TEST_F(DailyForm, BarsStayInTheirColumnAndNeedTheMaintenanceSetting)
 
 TEST_F(DailyForm, LongListGoesOntoAttachmentPages)
 {
-    for (const auto& [rows, pages] : {std::pair(0, 1), {14, 2}, {40, 2}, {41, 3}}) {
+    // The blank element after the last row counts: 40 rows and it make 41 elements, one more than a page holds.
+    for (const auto& [rows, pages] : {std::pair(0, 1), {13, 1}, {14, 2}, {39, 2}, {40, 3}, {41, 3}}) {
         list_rows(rows);
         EXPECT_EQ(daily().page_count(), pages) << rows;
     }
+    list_rows(40);
+    const Surface second = daily().page(2).surface;
+    EXPECT_THAT((QStringList{in_attachment(second, 1, 0), in_attachment(second, 2, 1), in_attachment(second, 42, 4),
+                             in_attachment(second, 42, 5)}),
+                ElementsAre("Via", "", "02:05", "310.1"));
+    EXPECT_THAT(texts_of(second), Contains("Daily total"));
+
+    list_rows(41);
 
     const Printout printout = daily();
     EXPECT_EQ(in_cell(printout.page(0).surface, 6, 4.5), "* Separate attachment (Operation information) Reference");

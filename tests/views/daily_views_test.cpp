@@ -325,6 +325,11 @@ TEST(PrintRows, ARowWithoutAListedDurationLastsFromItsStartToItsEnd)
     for (const auto& [start, end, km, listed, printed] : cases)
         EXPECT_EQ(print_rows({{"", start, end, "", listed, "", "", km, ""}}).at(0).Seg_Time_Text, printed) << start;
 
+    // One blank element follows the rows.
+    const std::vector<Segment_Record> printed = print_rows(QList<QStringList>(12, QStringList(9, "")));
+    ASSERT_EQ(printed.size(), 13);
+    EXPECT_EQ(printed.back().Seg_Start_Text, "");
+
     // Without one of its times a typed row is blank on paper, even with a text in it.
     for (const auto& [start, end] : {std::pair{"10:30", ""}, {"", "11:15"}})
         EXPECT_EQ(print_rows({{"Depot", start, end, "", "", "", "", "", "Late"}}).at(0).Seg_Start_Text, "") << start;
