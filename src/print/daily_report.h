@@ -30,7 +30,7 @@ struct DailyReport {
     DayGraph graph;
     /// With the percentages of the consumables in its m_Maintenance.
     Cls_Report selection;
-    /// A row without a start time stays blank. The via text is the first at even positions, the second at odd ones.
+    /// Each row is printed with the texts it has. The via text is the first at even positions, the second at odd ones.
     std::vector<Segment_Record> Print_Rows;
     std::vector<Maint_Record> Maint_Rows;
     WorkSummary work;

@@ -35,9 +35,8 @@ Cell cell_at(int row, int column)
 void draw_rows(FormSheet& sheet, const ListPlace& place, const std::vector<Segment_Record>& rows, int first)
 {
     for (int position = first; position < std::ssize(rows) && position < first + place.rows; ++position) {
+        // A row without a start time may hold the user's words all the same.
         const Segment_Record& row = rows[position];
-        if (row.Seg_Start_Text.isEmpty())
-            continue;
         const std::pair<int, QString> cells[] = {{0, position % 2 == 0 ? row.Seg_Via1 : row.Seg_Via2},
                                                  {1, row.Seg_Start_Text},
                                                  {2, row.Seg_End_Text},

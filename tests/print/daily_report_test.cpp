@@ -98,7 +98,8 @@ struct DailyForm : ProgramTest {
 TEST_F(DailyForm, PutsEachValueInItsCell)
 {
     list_rows(13);
-    report.Print_Rows[2].Seg_Start_Text.clear();
+    // Typed without a start time, and so without a duration.
+    report.Print_Rows[2] = {"", "11:15", "", "Mill", "", "", 0, 0, "Lunch"};
     const Printout printout = daily();
     ASSERT_EQ(printout.page_count(), 1);
 
@@ -118,7 +119,11 @@ TEST_F(DailyForm, PutsEachValueInItsCell)
         {7, 4.5, "00:45"},
         {7, 7.5, "12.5"},
         {7, 8.5, "late"},
-        {8, 2.5, ""},
+        {8, 0.5, "Mill"},
+        {8, 1.5, ""},
+        {8, 2.5, "11:15"},
+        {8, 4.5, ""},
+        {8, 8.5, "Lunch"},
         {18, 1.5, "00:12"},
         {19, 4.5, "02:05"},
         {19, 7.5, "312.4"},
