@@ -109,6 +109,7 @@ void draw_operation_list(Printout& printout, FormSheet& form, const DailyReport&
         if (first + on_attachment.rows >= count)
             draw_totals(sheet, on_attachment, report.graph.Total_Time,
                         {number_text(report.Empty_Distance), number_text(report.Loaded_Distance)});
+        sheet.settle();
     }
 }
 

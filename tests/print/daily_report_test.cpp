@@ -269,10 +269,61 @@ TEST_F(DailyForm, NoTextLiesOverAnotherOrOnARule)
         list_rows(14);
         for (const Page& page : {forms[0].page(0), forms[1].page(0), daily().page(1)}) {
             EXPECT_THAT(colliding_texts(page.surface), IsEmpty());
-            EXPECT_THAT(struck_texts(page.surface), IsEmpty());
             EXPECT_FALSE(texts_of(page.surface).join("").contains("…"));
         }
+        // The firm's name alone runs on, whole, over the boxes for the signatures.
+        EXPECT_THAT(struck_texts(forms[0].page(0).surface), ElementsAre(config.U_Name));
+        EXPECT_THAT(struck_texts(forms[1].page(0).surface), ElementsAre(config.U_Name));
+        EXPECT_THAT(struck_texts(daily().page(1).surface), IsEmpty());
         EXPECT_THAT(texts_of(forms[0].page(0).surface), Contains("signed off"));
+    });
+}
+
+/// The size of the text as it was drawn, whole and on one line; 0 when it was not.
+double size_of(const Surface& page, const QString& text)
+{
+    for (const DrawnText& drawn : page.drawn<DrawnText>())
+        if (drawn.text == text)
+            return drawn.font.points;
+    return 0;
+}
+
+TEST_F(DailyForm, TextsKeepTheirSizeWhereNothingIsInTheirWay)
+{
+    config.U_Name = "Riverside and District Coach Lines Ltd";
+    list_rows(14);
+    // In English the sign-off captions, the list's headings and the column titles would run over one another at
+    // their size, and so they give way; in the other languages they keep it.
+    const TextId kept_but_in_english[] = {
+        Text::PersonInCharge,   Text::SectionChief,   Text::DeputyManager,     Text::BranchHead,  Text::Via,
+        Text::SegmentStartTime, Text::SegmentEndTime, Text::Details,           Text::Duration,    Text::EmptyKm,
+        Text::LoadedKm,         Text::TonKm,          Text::OperatingDistance, Text::MaximumSpeed};
+    in_every_language([&] {
+        const Printout printout = daily();
+        const Surface form = printout.page(0).surface;
+        EXPECT_EQ(size_of(form, Text::DailyOperationReport), 20);
+        EXPECT_EQ(size_of(form, config.U_Name), 13);
+        EXPECT_EQ(size_of(form, "* " + Text::SeparateAttachment.str() + " (" + Text::OperationInformation.str() + ") " +
+                                    Text::Reference.str()),
+                  12);
+        EXPECT_EQ(size_of(form, Text::DriverNameAndCode), 8);
+        EXPECT_EQ(size_of(form, "100%"), 6.5);
+        if (current_language() != Language::English) {
+            for (const TextId& text : kept_but_in_english)
+                EXPECT_EQ(size_of(form, text), 8) << text.str();
+            EXPECT_EQ(size_of(form, Text::ConsumptionQuantity), 6.5);
+            EXPECT_EQ(size_of(form, Text::PrintDate.str() + " : 2024.3.7"), 10);
+        }
+
+        // Row 3: every text's top is level with the 8-point ones; the firm's name starts at column stop 12.
+        std::vector<double> tops;
+        for (const DrawnText& text : form.drawn<DrawnText>())
+            if (text.text.startsWith("M - ") || text.text.startsWith(Text::OperatingDate.str()) ||
+                text.text.startsWith(Text::PrintDate.str()) || text.text == config.U_Name)
+                tops.push_back(form.bounds(text).top());
+        ASSERT_EQ(tops.size(), 4);
+        EXPECT_THAT(tops, testing::Each(testing::DoubleNear(tops.front(), 0.01)));
+        EXPECT_EQ(text_at(form, stop_x(12.02), line_y(2.5)), config.U_Name);
     });
 }
 
