@@ -155,12 +155,24 @@ bool includes(Form forms, Form form)
     return forms == Both || forms == form;
 }
 
-/// In the middle of the page, clear of the boxes to its left and of the dates below it.
-void draw_title(FormSheet& sheet)
+/// In the middle of the page, in the gap between the boxes of the head. Where the boxes to its left would cut into
+/// it, it is moved right just clear of them; only a title wider than the whole gap is set smaller.
+void draw_title(FormSheet& sheet, Form form)
 {
-    QRectF room = sheet.area({0, 2, 6.3, 12});
-    room.setRight(form_scale.width() - room.left());
-    sheet.surface().text_within(room, Text::DailyOperationReport, serif(20), {0.5, 1});
+    const QString title = Text::DailyOperationReport;
+    const Font font = serif(20);
+    Surface& surface = sheet.surface();
+    const double gap = surface.text_width(" ", serif(8));
+    const double from = sheet.point(form == Daily ? 6 : 5, 0).x() + gap;
+    const double to = sheet.point(14, 0).x() - gap;
+    const double width = surface.text_width(title, font);
+    const double bottom = sheet.point(0, 2).y();
+    if (width > to - from) {
+        sheet.put_in({QPointF(from, sheet.point(0, 0).y()), QPointF(to, bottom)}, title, font, {0.5, 1});
+        return;
+    }
+    const double left = std::min(std::max((surface.scale_width() - width) / 2, from), to - width);
+    surface.text({left, bottom}, title, font, {0, 1});
 }
 
 /// An overdue item's bar is pale inside, so that the name over it can be read.
@@ -191,7 +203,7 @@ void draw_bar_scale(FormSheet& sheet, Form form)
 
 void draw_blank_form(FormSheet& sheet, Form form)
 {
-    draw_title(sheet);
+    draw_title(sheet, form);
     for (const Across& rule : rules_across)
         if (includes(rule.forms, form))
             sheet.rule_across(rule.lines);

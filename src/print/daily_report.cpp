@@ -24,29 +24,31 @@ struct Column {
     Anchor anchor = anchor::centre;
 };
 
-/// A list in the right half of the form.
+constexpr int last_row = 30;
+
+/// A list in the right half of the form. Its entries run on row by row, over the rows below it if need be, to the
+/// last row of the form.
 struct EntryList {
     TextId heading;
     int first_row;
-    int rows;
     std::vector<Column> columns;
 };
 
-const EntryList maintenance_list{Text::MaintenanceDetails, 5, 6, {{10, 13}, {13, 14}, {16.2, 18, anchor::middle_left}}};
-const EntryList work_list{
-    Text::WorkInformation, 13, 1, {{13.05, 14.25}, {14.25, 15.45}, {15.55, 16.75}, {16.75, 17.85}}};
+const EntryList maintenance_list{Text::MaintenanceDetails, 5, {{10, 13}, {13, 14}, {16.2, 18, anchor::middle_left}}};
+const EntryList work_list{Text::WorkInformation, 13, {{13.05, 14.25}, {14.25, 15.45}, {15.55, 16.75}, {16.75, 17.85}}};
 const EntryList allocation_list{
-    Text::Cargo, 6, 5, {{10, 11}, {11, 12}, {12.2, 14, anchor::middle_left}, {14, 15}, {15, 16}, {16, 17}, {17, 18}}};
+    Text::Cargo, 6, {{10, 11}, {11, 12}, {12.2, 14, anchor::middle_left}, {14, 15}, {15, 16}, {16, 17}, {17, 18}}};
 const EntryList refuelling_list{
-    Text::FuelConsumed, 13, 3, {{13.1, 15, anchor::middle_left}, {15, 16}, {16, 17}, {17, 18}}};
+    Text::FuelConsumed, 13, {{13.1, 15, anchor::middle_left}, {15, 16}, {16, 17}, {17, 18}}};
 
 void draw_entry(FormSheet& sheet, const EntryList& list, int index, std::span<const QString> fields)
 {
     for (size_t field = 0; field < fields.size() && field < list.columns.size(); ++field) {
         if (fields[field].isEmpty())
             continue;
-        if (index >= list.rows)
-            throw Failure(Text::TooManyEntriesForForm.arg(QString::number(list.rows), list.heading.str().trimmed()));
+        if (list.first_row + index > last_row)
+            throw Failure(Text::TooManyEntriesForForm.arg(QString::number(last_row - list.first_row + 1),
+                                                          list.heading.str().trimmed()));
         const Column& column = list.columns[field];
         sheet.put(in_row(list.first_row + index, column.left, column.right), fields[field], serif(8), column.anchor);
     }
@@ -68,18 +70,31 @@ void draw_identification(FormSheet& sheet, int left, const DailyReport& report)
     sheet.put(in_row(3, left + 2, left + 4), "P - " + report.graph.day.SysSerialNumber);
 }
 
-/// Both dates are set in one size: the largest at which each ends before the next text.
+/// The tops of row 3's texts, whatever their size, are level with those of its 8-point ones.
+double row_3_top(FormSheet& sheet)
+{
+    return sheet.point(0, 2.5).y() - sheet.surface().text_height(serif(8)) / 2;
+}
+
+/// Each date ends before the next text, in smaller type if need be.
 void draw_dates(FormSheet& sheet, Form form, const QString& operating_date, QDate today)
 {
     const std::pair<Cell, QString> dates[] = {
         {in_row(3, form == Form::Daily ? 6.5 : 5.5, 8.8),
          Text::OperatingDate.str() + " : " + dotted_date(operating_date)},
         {in_row(3, 9, 11.9), Text::PrintDate.str() + " : " + today.toString("yyyy.M.d")}};
-    Font font = serif(form == Form::Daily ? 10 : 8);
-    for (const auto& [cell, text] : dates)
-        font.points *= std::min(1.0, sheet.area(cell).width() / sheet.surface().text_width(text, font));
-    for (const auto& [cell, text] : dates)
-        sheet.surface().text_within(sheet.area(cell), text, font, anchor::middle_left);
+    const double top = row_3_top(sheet);
+    for (const auto& [cell, text] : dates) {
+        QRectF room = sheet.area(cell);
+        room.setTop(top);
+        sheet.put_in(room, text, serif(form == Form::Daily ? 10 : 8), anchor::top_left);
+    }
+}
+
+/// From column stop 12 to the right, whatever its length: over the boxes for the signatures if need be.
+void draw_firm_name(FormSheet& sheet, const QString& name)
+{
+    sheet.surface().text({sheet.point(12, 0).x(), row_3_top(sheet)}, name, serif(13));
 }
 
 void draw_working_times(FormSheet& sheet, const DayGraph& graph)
@@ -157,8 +172,7 @@ FormSheet draw_form(Printout& printout, Form form, const DailyReport& report, co
         draw_consumables(sheet, form, report.selection.m_Maintenance);
     draw_identification(sheet, form == Form::Daily ? 0 : 1, report);
     draw_dates(sheet, form, report.selection.Start_Date, today);
-    // A long name grows upward, not into the boxes for the signatures.
-    sheet.put({1, 2.95, 12, 14}, config.U_Name, serif(13), {0, 1});
+    draw_firm_name(sheet, config.U_Name);
     draw_working_times(sheet, report.graph);
     draw_counts(sheet, form, report, config.C_RPM);
     DB_1440_DB(report.graph, sheet.surface(), config, {Out_Direction::InsidePage});
@@ -182,6 +196,7 @@ Printout daily_form(const DailyReport& report, const Cls_Config& config, QDate t
     const WorkSummary& work = report.work;
     draw_entry(sheet, work_list, 0, std::array{work.start_time, work.end_time, work.distance, work.maximum_speed});
     draw_remark(sheet, report.remark.trimmed().remove('\r').replace('\t', ' '));
+    sheet.settle();
     return printout;
 }
 
@@ -196,6 +211,7 @@ Printout extended_form(const DailyReport& report, const ExtendedEntries& entries
         draw_entries(sheet, allocation_list, report.Maint_Rows);
     draw_refuellings(sheet, report.selection.m_C_Oil);
     draw_expenses(sheet, entries.expenses);
+    sheet.settle();
     return printout;
 }
 

@@ -30,7 +30,7 @@ struct DailyReport {
     DayGraph graph;
     /// With the percentages of the consumables in its m_Maintenance.
     Cls_Report selection;
-    /// A row without a start time stays blank. The via text is the first at even positions, the second at odd ones.
+    /// Each row is printed with the texts it has. The via text is the first at even positions, the second at odd ones.
     std::vector<Segment_Record> Print_Rows;
     std::vector<Maint_Record> Maint_Rows;
     WorkSummary work;
@@ -55,7 +55,7 @@ struct ExtendedEntries {
 /// "Good" when the sensor has delivered any samples for the day, else "Bad".
 QString sensor_state(const QString& samples);
 
-// These throw when an expense is not a number, or a list has more entries than the form has rows for it.
+// These throw when an expense is not a number, or a list has entries below the last row of the form.
 Printout daily_form(const DailyReport& report, const Cls_Config& config, QDate today);
 Printout extended_form(const DailyReport& report, const ExtendedEntries& entries, const Cls_Config& config,
                        QDate today);

@@ -2,6 +2,8 @@
 
 #include "print/fitted_text.h"
 
+#include <algorithm>
+
 namespace fenro {
 namespace {
 
@@ -52,7 +54,63 @@ void FormSheet::put(const Cell& cell, const QString& text, const Font& font, Anc
     const double side = surface_.text_width(" ", serif(7));
     constexpr double edge = 2;
     // A left-aligned text starts exactly where it is told to.
-    fit_text(surface_, area(cell).adjusted(anchor.x == 0 ? 0 : side, edge, -side, -edge), text, font, anchor);
+    put_in(area(cell).adjusted(anchor.x == 0 ? 0 : side, edge, -side, -edge), text, font, anchor);
+}
+
+void FormSheet::put_in(const QRectF& room, const QString& text, const Font& font, Anchor anchor)
+{
+    if (text.isEmpty())
+        return;
+    const QPointF at = room.topLeft() + QPointF(anchor.x * room.width(), anchor.y * room.height());
+    wishes_.push_back({room, {at, text, font, anchor}});
+}
+
+namespace {
+
+/// Letters leave the top and the bottom of their line free.
+QRectF ink(const Surface& surface, const DrawnText& text)
+{
+    const QRectF bounds = surface.bounds(text);
+    return bounds.adjusted(0, bounds.height() / 10, 0, -bounds.height() / 10);
+}
+
+} // namespace
+
+bool FormSheet::in_the_way(const Wish& wish, std::span<const QRectF> texts, size_t own_text) const
+{
+    const QRectF area = ink(surface_, wish.whole);
+    const auto crosses = [&](const Drawn& drawn) {
+        const auto* rule = std::get_if<DrawnLine>(&drawn);
+        return rule && rule->pen.style == LineStyle::Solid &&
+               QRectF(rule->from, rule->to).normalized().adjusted(0, 0, 0.01, 0.01).intersects(area);
+    };
+    for (size_t text = 0; text < texts.size(); ++text)
+        if (text != own_text && texts[text].intersects(area))
+            return true;
+    return std::ranges::any_of(surface_.recording(), crosses);
+}
+
+void FormSheet::settle()
+{
+    // The texts drawn already, then each wish in its own size.
+    std::vector<QRectF> texts;
+    for (const DrawnText& text : surface_.drawn<DrawnText>())
+        texts.push_back(ink(surface_, text));
+    const size_t first_wish = texts.size();
+    for (const Wish& wish : wishes_)
+        texts.push_back(ink(surface_, wish.whole));
+
+    for (size_t index = 0; index < wishes_.size(); ++index) {
+        const Wish& wish = wishes_[index];
+        const QRectF bounds = surface_.bounds(wish.whole);
+        const bool one_line = !wish.whole.text.contains('\n');
+        const bool within = bounds.left() >= wish.room.left() && bounds.right() <= wish.room.right();
+        if (one_line && (within || !in_the_way(wish, texts, first_wish + index)))
+            surface_.text(wish.whole.at, wish.whole.text, wish.whole.font, wish.whole.anchor);
+        else
+            fit_text(surface_, wish.room, wish.whole.text, wish.whole.font, wish.whole.anchor);
+    }
+    wishes_.clear();
 }
 
 } // namespace fenro

@@ -3,6 +3,9 @@
 #include "platform/drawing/surface.h"
 #include "print/print_job.h"
 
+#include <span>
+#include <vector>
+
 namespace fenro {
 
 /// The units of the daily report's pages. The day graph steps by whole units, so its width on the form hangs on these.
@@ -38,10 +41,26 @@ public:
     void rule_across(const Cell& cell);
     void rule_down(double stop, double top, double bottom, const Pen& pen = {});
 
-    /// The text keeps clear of the cell's rules, by wrapping or in smaller type if need be.
+    /// The text stands at the `anchor` of the cell, in its own size and on one line, also where it is wider than the
+    /// cell. Only where it would then run over another text or across a rule does it keep to the cell, wrapped or in
+    /// smaller type. It is set by settle().
     void put(const Cell& cell, const QString& text, const Font& font = serif(8), Anchor anchor = anchor::centre);
+    /// The same in a room of the page's own units.
+    void put_in(const QRectF& room, const QString& text, const Font& font, Anchor anchor);
+    /// Sets the texts that were put, once all else on the page is drawn: what they might run over. A page is not
+    /// finished before it is called.
+    void settle();
 
 private:
+    struct Wish {
+        QRectF room;
+        /// In its own size, on one line.
+        DrawnText whole;
+    };
+
+    /// Whether the wish would run over one of the `texts` but its own, or across a rule.
+    bool in_the_way(const Wish& wish, std::span<const QRectF> texts, size_t own_text) const;
+
     struct Axis {
         double origin;
         double spacing;
@@ -58,6 +77,7 @@ private:
     Axis lines_;
     Axis left_stops_;
     Axis right_stops_;
+    std::vector<Wish> wishes_;
 };
 
 } // namespace fenro

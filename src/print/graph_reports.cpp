@@ -89,35 +89,44 @@ public:
     }
 
 private:
-    /// The header and the firm's name share a line. Where it is too short, both are set smaller.
+    /// The header and the firm's name share a line. Only where they would run into each other are both set smaller.
     void draw_header(const Arrangement& at, const QString& header, const QString& firm)
     {
         Font font = serif(at.points);
-        const double needed = surface_.text_width(header + "    " + firm, font);
+        const double needed = surface_.text_width(header + ' ' + firm, font);
         font.points *= std::min(1.0, (at.header_right - at.header_left) / needed);
         const double y = at.header_y * surface_.scale_height();
         surface_.text({at.header_left, y}, header, font, {0, 1.2});
         surface_.text({at.header_right, y}, firm, font, {1, 1.2});
     }
 
+    /// Each text starts at its column, and runs on over the columns after it as far as the next text of its row: it
+    /// is set smaller only where it would run into that text, or off the page.
     void draw_table(const Arrangement& at, const Table& table)
     {
         const double width = 0.98 * surface_.scale_width() / at.entries_per_row;
+        const double label_width = at.label_share * width;
         for (int row = 0; row < std::ssize(table); ++row) {
             const double y = (0.85 + (row + 1) * at.row_spacing) * surface_.scale_height();
+            std::vector<std::pair<double, QString>> cells;
             for (double x = at.table_left; const Entry& entry : table[row]) {
-                const double label_width = at.label_share * width;
-                draw_cell({x, y, label_width, 0}, entry.label, at.points);
-                draw_cell({x + label_width, y, width - label_width, 0}, entry.value, at.points);
+                cells.emplace_back(x, entry.label);
+                cells.emplace_back(x + label_width, entry.value);
                 x += width;
+            }
+            for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+                const auto next =
+                    std::find_if(cell + 1, cells.end(), [](const auto& later) { return !later.second.isEmpty(); });
+                const double end = next == cells.end() ? surface_.scale_width() : next->first;
+                draw_cell({cell->first, y, end - cell->first, 0}, cell->second, at.points);
             }
         }
     }
 
-    void draw_cell(const QRectF& cell, const QString& text, double points)
+    void draw_cell(const QRectF& room, const QString& text, double points)
     {
         const double gap = surface_.text_width(" ", serif(points));
-        surface_.text_within(cell.adjusted(0, 0, -gap, 0), text, serif(points), anchor::top_left);
+        surface_.text_within(room.adjusted(0, 0, -gap, 0), text, serif(points), anchor::top_left);
     }
 
     Printout printout_;
@@ -200,8 +209,8 @@ Table second_table(const QStringList& values, bool has_rpm_sensor)
 Table braking_table(const QStringList& values)
 {
     using enum BrakingBox::Number;
-    // A second without a reading has no speed, and so no unit either.
-    const auto speed = [&](int box) { return values.value(box).isEmpty() ? QString() : values.value(box) + " Km/h"; };
+    // A second without a reading leaves its box empty, and the unit is printed alone.
+    const auto speed = [&](int box) { return values.value(box) + " Km/h"; };
     return {{{Text::CarCode, values.value(Car)}, {Text::DriverCode, values.value(Driver)}},
             {{Text::PackSerialNumber, values.value(PackSerial)},
              {Text::RecorderSerialNumber, values.value(RecorderSerial)}},

@@ -31,22 +31,12 @@ Cell cell_at(int row, int column)
     return in_row(row, column, column + 1);
 }
 
-/// Without the blank rows at the end.
-int row_count(const std::vector<Segment_Record>& rows)
-{
-    int count = static_cast<int>(rows.size());
-    while (count > 0 && rows[count - 1].Seg_Start_Text.isEmpty())
-        --count;
-    return count;
-}
-
 /// As many as the place holds, from the position `first` on.
 void draw_rows(FormSheet& sheet, const ListPlace& place, const std::vector<Segment_Record>& rows, int first)
 {
     for (int position = first; position < std::ssize(rows) && position < first + place.rows; ++position) {
+        // A row without a start time may hold the user's words all the same.
         const Segment_Record& row = rows[position];
-        if (row.Seg_Start_Text.isEmpty())
-            continue;
         const std::pair<int, QString> cells[] = {{0, position % 2 == 0 ? row.Seg_Via1 : row.Seg_Via2},
                                                  {1, row.Seg_Start_Text},
                                                  {2, row.Seg_End_Text},
@@ -104,8 +94,9 @@ FormSheet Report_Attach_Page(Printout& printout, const Cls_Report& selection)
 
 void draw_operation_list(Printout& printout, FormSheet& form, const DailyReport& report)
 {
-    const int count = row_count(report.Print_Rows);
-    if (count <= on_form.rows) {
+    // The blank element after the rows counts as one: the form holds a list whose last element is its 14th.
+    const int count = static_cast<int>(report.Print_Rows.size());
+    if (count <= on_form.rows + 1) {
         draw_rows(form, on_form, report.Print_Rows, 0);
         draw_totals(form, on_form, report.graph.Total_Time, {report.total_distance});
         return;
@@ -118,6 +109,7 @@ void draw_operation_list(Printout& printout, FormSheet& form, const DailyReport&
         if (first + on_attachment.rows >= count)
             draw_totals(sheet, on_attachment, report.graph.Total_Time,
                         {number_text(report.Empty_Distance), number_text(report.Loaded_Distance)});
+        sheet.settle();
     }
 }
 

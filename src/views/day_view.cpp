@@ -26,21 +26,22 @@ QString one_decimal(double value)
 Segment_Record print_row(const QStringList& cells, bool even)
 {
     using namespace TripColumn;
-    // A typed row that lacks one of its times tells no length, and a time without a duration is no trip on paper.
+    // A typed row that lacks one of its times tells no length; it is printed with what the user typed.
     const bool typed = cells[Duration].isEmpty();
-    if (typed && (cells[Start].isEmpty() || cells[End].isEmpty()))
-        return {};
+    const bool timed = !cells[Start].isEmpty() && !cells[End].isEmpty();
     const int start = minute_of_day(cells[Start]);
     int end = minute_of_day(cells[End]);
     const bool whole_day_driven = end == 0 && number_of(cells[Km]) > 0;
-    if (end < start || whole_day_driven)
+    if (timed && (end < start || whole_day_driven))
         end += minutes_per_day;
     // The two times do not tell a recorded row's length: the day's first segment and an idle period start at the
     // minute before their first one, a later segment at its first. So such a row keeps the length that the list shows,
     // and only a row without one, which the user typed, lasts from its start to its end.
     return {.Seg_Start_Text = cells[Start],
             .Seg_End_Text = cells[End],
-            .Seg_Time_Text = typed ? duration_text(end - start) : cells[Duration],
+            .Seg_Time_Text = !typed  ? cells[Duration]
+                             : timed ? duration_text(end - start)
+                                     : QString(),
             .Seg_Via1 = even ? cells[Via] : QString(),
             .Seg_Via2 = even ? QString() : cells[Via],
             .Seg_Status = cells[Details],
@@ -86,6 +87,7 @@ std::vector<Segment_Record> print_rows(const QList<QStringList>& rows)
     std::vector<Segment_Record> records;
     for (const QStringList& cells : rows)
         records.push_back(print_row(cells, records.size() % 2 == 0));
+    records.emplace_back();
     return records;
 }
 

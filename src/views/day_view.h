@@ -23,7 +23,8 @@ QStringList operation_keys(const QList<QStringList>& rows);
 
 /// The rows of the operation list as they are printed, each with the duration that the list shows. A row without one,
 /// which the user typed, lasts from its start to its end; when that end is at or after midnight, into the next day.
-/// A typed row without both times is a blank row on paper.
+/// A typed row without both times keeps its texts and tells no duration. One blank element follows the last row, and
+/// counts towards the rows of the printed list.
 std::vector<Segment_Record> print_rows(const QList<QStringList>& rows);
 
 /// All texts are empty for a day without segments.

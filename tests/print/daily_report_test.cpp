@@ -98,7 +98,8 @@ struct DailyForm : ProgramTest {
 TEST_F(DailyForm, PutsEachValueInItsCell)
 {
     list_rows(13);
-    report.Print_Rows[2].Seg_Start_Text.clear();
+    // Typed without a start time, and so without a duration.
+    report.Print_Rows[2] = {"", "11:15", "", "Mill", "", "", 0, 0, "Lunch"};
     const Printout printout = daily();
     ASSERT_EQ(printout.page_count(), 1);
 
@@ -118,7 +119,11 @@ TEST_F(DailyForm, PutsEachValueInItsCell)
         {7, 4.5, "00:45"},
         {7, 7.5, "12.5"},
         {7, 8.5, "late"},
-        {8, 2.5, ""},
+        {8, 0.5, "Mill"},
+        {8, 1.5, ""},
+        {8, 2.5, "11:15"},
+        {8, 4.5, ""},
+        {8, 8.5, "Lunch"},
         {18, 1.5, "00:12"},
         {19, 4.5, "02:05"},
         {19, 7.5, "312.4"},
@@ -218,10 +223,19 @@ TEST_F(DailyForm, BarsStayInTheirColumnAndNeedTheMaintenanceSetting)
 
 TEST_F(DailyForm, LongListGoesOntoAttachmentPages)
 {
-    for (const auto& [rows, pages] : {std::pair(0, 1), {14, 2}, {40, 2}, {41, 3}}) {
+    // The blank element after the last row counts: 40 rows and it make 41 elements, one more than a page holds.
+    for (const auto& [rows, pages] : {std::pair(0, 1), {13, 1}, {14, 2}, {39, 2}, {40, 3}, {41, 3}}) {
         list_rows(rows);
         EXPECT_EQ(daily().page_count(), pages) << rows;
     }
+    list_rows(40);
+    const Surface second = daily().page(2).surface;
+    EXPECT_THAT((QStringList{in_attachment(second, 1, 0), in_attachment(second, 2, 1), in_attachment(second, 42, 4),
+                             in_attachment(second, 42, 5)}),
+                ElementsAre("Via", "", "02:05", "310.1"));
+    EXPECT_THAT(texts_of(second), Contains("Daily total"));
+
+    list_rows(41);
 
     const Printout printout = daily();
     EXPECT_EQ(in_cell(printout.page(0).surface, 6, 4.5), "* Separate attachment (Operation information) Reference");
@@ -255,10 +269,61 @@ TEST_F(DailyForm, NoTextLiesOverAnotherOrOnARule)
         list_rows(14);
         for (const Page& page : {forms[0].page(0), forms[1].page(0), daily().page(1)}) {
             EXPECT_THAT(colliding_texts(page.surface), IsEmpty());
-            EXPECT_THAT(struck_texts(page.surface), IsEmpty());
             EXPECT_FALSE(texts_of(page.surface).join("").contains("…"));
         }
+        // The firm's name alone runs on, whole, over the boxes for the signatures.
+        EXPECT_THAT(struck_texts(forms[0].page(0).surface), ElementsAre(config.U_Name));
+        EXPECT_THAT(struck_texts(forms[1].page(0).surface), ElementsAre(config.U_Name));
+        EXPECT_THAT(struck_texts(daily().page(1).surface), IsEmpty());
         EXPECT_THAT(texts_of(forms[0].page(0).surface), Contains("signed off"));
+    });
+}
+
+/// The size of the text as it was drawn, whole and on one line; 0 when it was not.
+double size_of(const Surface& page, const QString& text)
+{
+    for (const DrawnText& drawn : page.drawn<DrawnText>())
+        if (drawn.text == text)
+            return drawn.font.points;
+    return 0;
+}
+
+TEST_F(DailyForm, TextsKeepTheirSizeWhereNothingIsInTheirWay)
+{
+    config.U_Name = "Riverside and District Coach Lines Ltd";
+    list_rows(14);
+    // In English the sign-off captions, the list's headings and the column titles would run over one another at
+    // their size, and so they give way; in the other languages they keep it.
+    const TextId kept_but_in_english[] = {
+        Text::PersonInCharge,   Text::SectionChief,   Text::DeputyManager,     Text::BranchHead,  Text::Via,
+        Text::SegmentStartTime, Text::SegmentEndTime, Text::Details,           Text::Duration,    Text::EmptyKm,
+        Text::LoadedKm,         Text::TonKm,          Text::OperatingDistance, Text::MaximumSpeed};
+    in_every_language([&] {
+        const Printout printout = daily();
+        const Surface form = printout.page(0).surface;
+        EXPECT_EQ(size_of(form, Text::DailyOperationReport), 20);
+        EXPECT_EQ(size_of(form, config.U_Name), 13);
+        EXPECT_EQ(size_of(form, "* " + Text::SeparateAttachment.str() + " (" + Text::OperationInformation.str() + ") " +
+                                    Text::Reference.str()),
+                  12);
+        EXPECT_EQ(size_of(form, Text::DriverNameAndCode), 8);
+        EXPECT_EQ(size_of(form, "100%"), 6.5);
+        if (current_language() != Language::English) {
+            for (const TextId& text : kept_but_in_english)
+                EXPECT_EQ(size_of(form, text), 8) << text.str();
+            EXPECT_EQ(size_of(form, Text::ConsumptionQuantity), 6.5);
+            EXPECT_EQ(size_of(form, Text::PrintDate.str() + " : 2024.3.7"), 10);
+        }
+
+        // Row 3: every text's top is level with the 8-point ones; the firm's name starts at column stop 12.
+        std::vector<double> tops;
+        for (const DrawnText& text : form.drawn<DrawnText>())
+            if (text.text.startsWith("M - ") || text.text.startsWith(Text::OperatingDate.str()) ||
+                text.text.startsWith(Text::PrintDate.str()) || text.text == config.U_Name)
+                tops.push_back(form.bounds(text).top());
+        ASSERT_EQ(tops.size(), 4);
+        EXPECT_THAT(tops, testing::Each(testing::DoubleNear(tops.front(), 0.01)));
+        EXPECT_EQ(text_at(form, stop_x(12.02), line_y(2.5)), config.U_Name);
     });
 }
 
@@ -268,10 +333,31 @@ TEST_F(DailyForm, FormThatCannotBeFilledIsNotPrinted)
     Report_inspection_Day(app, report, entries);
     EXPECT_THAT(messages().join("").toStdString(), HasSubstr("\"some\" is not a number"));
 
-    report.selection.m_C_Oil = QStringList(4, "Depot,120");
+    // Refuelling record k stands in row 12 + k; row 30 is the last.
+    report.selection.m_C_Oil = QStringList(19, "Depot,120");
     Report_inspection_Day(app, report, {});
-    EXPECT_THAT(messages().join("").toStdString(), HasSubstr("room for 3 entries"));
+    EXPECT_THAT(messages().join("").toStdString(), HasSubstr("room for 18 entries"));
     EXPECT_THAT(dialogs.printouts, IsEmpty());
+}
+
+TEST_F(DailyForm, ExtendedFormRunsItsListsOnIntoTheRowsBelow)
+{
+    report.selection.m_C_Oil = {"Depot,120,08:30,3.1", "", "", "Port,40,17:05,2.8"};
+    report.Maint_Rows = std::vector<Maint_Record>(5, {"R1", "A7", "Mill", "Rice", "N-S", "12", "450"});
+    report.Maint_Rows.push_back({"R6", "A9", "Farm", "Corn", "S-N", "3", "90"});
+    const Surface form = extended().page(0).surface;
+    const std::tuple<int, double, const char*> cells[] = {
+        {16, 13.2, "Port"}, {16, 15.5, "40"},   {16, 16.5, "17:05"}, {16, 17.5, "2.8"},
+        {11, 10.5, "R6"},   {11, 12.3, "Farm"}, {11, 17.5, "90"},
+    };
+    // They stand over the captions of those rows.
+    for (const auto& [row, stop, text] : cells) {
+        QStringList found;
+        for (const DrawnText& drawn : form.drawn<DrawnText>())
+            if (form.bounds(drawn).contains(stop_x(stop) * form.scale_width(), line_y(row - 0.5) * form.scale_height()))
+                found << drawn.text;
+        EXPECT_THAT(found, Contains(text)) << row << ", " << stop;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "page_checks.h"
+#include "print/graph_boxes.h"
 #include "print/graph_reports.h"
 #include "sample/sample_day.h"
 #include "support/program_test.h"
@@ -59,10 +60,11 @@ TEST_F(GraphReports, TablesPairEachLabelWithItsBox)
     EXPECT_THAT(rows(braking_page(page, day, 1, config), 3, 0.03),
                 ElementsAre("Car Code|v0|Driver Code|v3", "Pack Serial No.|v7|Machine Serial No.|v8",
                             "Brake time|v4|Speed before brake|v5 Km/h|Speed after brake|v6 Km/h"));
+    // A second without a reading leaves its speed box empty, and the unit stands alone.
     GraphPage unread = page;
     unread.values[5] = "";
     EXPECT_EQ(row_at(braking_page(unread, day, 1, config), 0.85 + 3 * 0.03),
-              "Brake time|v4|Speed before brake|Speed after brake|v6 Km/h");
+              "Brake time|v4|Speed before brake| Km/h|Speed after brake|v6 Km/h");
     EXPECT_THAT(
         rows(average_marks_page(page, trend, config), 2, 0.03),
         ElementsAre("Driver Code|0501|Total average marks|962.3", "Number of search days|4|Number of working days|2"));
@@ -72,6 +74,26 @@ TEST_F(GraphReports, TablesPairEachLabelWithItsBox)
     config.C_RPM = true;
     EXPECT_EQ(row_at(operation(), 0.875), "Operation time|v2|Speed(Km/h)|v3|R.P.M|v15|Operating distance|v14");
     EXPECT_EQ(row_at(second(), 0.9), "Car Code|v0|Driver Code|v1| 기록시작시각|v4| 기록종료시각|v5");
+}
+
+TEST_F(GraphReports, ATextRunsOnAsFarAsTheNextTextOfItsRow)
+{
+    // Row 4: over-rotation, under-drive, an empty pair, the mark. A value wider than its column gives way only where
+    // the next text follows it at once. Outside Korean a value's column is a third of its label's.
+    const QString wide = "12 (of 30 stops)";
+    page.values[OperationBox::OverRevving] = page.values[OperationBox::UnderDrive] = wide;
+    for (const Language language : {Language::Chinese, Language::English}) {
+        install_language(language);
+        const Surface sheet = operation().page(0).surface;
+        std::vector<double> sizes;
+        for (const DrawnText& text : sheet.drawn<DrawnText>())
+            if (text.text == wide)
+                sizes.push_back(text.font.points);
+        ASSERT_EQ(sizes.size(), 2);
+        EXPECT_LT(sizes[0], 8);
+        EXPECT_EQ(sizes[1], 8);
+        EXPECT_THAT(colliding_texts(sheet), IsEmpty());
+    }
 }
 
 TEST_F(GraphReports, TheWindowsCursorIsMarked)

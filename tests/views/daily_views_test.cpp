@@ -339,9 +339,19 @@ TEST(PrintRows, ARowWithoutAListedDurationLastsFromItsStartToItsEnd)
     for (const auto& [start, end, km, listed, printed] : cases)
         EXPECT_EQ(print_rows({{"", start, end, "", listed, "", "", km, ""}}).at(0).Seg_Time_Text, printed) << start;
 
-    // Without one of its times a typed row is blank on paper, even with a text in it.
-    for (const auto& [start, end] : {std::pair{"10:30", ""}, {"", "11:15"}})
-        EXPECT_EQ(print_rows({{"Depot", start, end, "", "", "", "", "", "Late"}}).at(0).Seg_Start_Text, "") << start;
+    // One blank element follows the rows.
+    const std::vector<Segment_Record> printed = print_rows(QList<QStringList>(12, QStringList(9, "")));
+    ASSERT_EQ(printed.size(), 13);
+    EXPECT_EQ(printed.back().Seg_Start_Text, "");
+
+    // Without both of its times a typed row keeps its texts and the time it has, and tells no duration.
+    for (const auto& [start, end] : {std::pair{"10:30", ""}, {"", "11:15"}, {"", ""}}) {
+        const Segment_Record row = print_rows({{"Depot", start, end, "Idle", "", "", "", "", "Late"}}).at(0);
+        EXPECT_EQ(QStringList({row.Seg_Via1, row.Seg_Start_Text, row.Seg_End_Text, row.Seg_Status, row.Seg_Time_Text,
+                               row.Seg_Remark}),
+                  QStringList({"Depot", start, end, "Idle", "", "Late"}))
+            << start << end;
+    }
 }
 
 TEST_F(DailyViews, TheUserFillsInAnEmptyRowAndItIsPrintedFromItsStartToItsEnd)
@@ -356,14 +366,19 @@ TEST_F(DailyViews, TheUserFillsInAnEmptyRowAndItIsPrintedFromItsStartToItsEnd)
     edit_cell(list, 5, TripColumn::Remarks, "Depot");
     edit_cell(list, 5, TripColumn::Start, "25:00");
     edit_cell(list, 6, TripColumn::End, "12:0");
+    edit_cell(list, 7, TripColumn::Via, "Mill");
+    edit_cell(list, 7, TripColumn::Start, "13:20");
+    edit_cell(list, 7, TripColumn::Remarks, "Lunch");
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.messages.size() == 2; }));
     EXPECT_THAT(messages(), ElementsAre(Text::EnterClockTime.str(), Text::EnterClockTime.str()));
 
     app.windows().Child_Show(window);
-    EXPECT_THAT(lines(window, "VSFlexGrid1").mid(4), ElementsAre("|10:30|11:15||||||Depot"));
+    EXPECT_THAT(lines(window, "VSFlexGrid1").mid(4), ElementsAre("|10:30|11:15||||||Depot", "Mill|13:20|||||||Lunch"));
     screenshot(window, "frmReport_DriveDay1_typed");
     click(window, "Command1_3");
-    EXPECT_THAT(read_pdf(dialogs.printouts.value(0)).at(0).text.toStdString(), HasSubstr("10:30 11:15 00:45 Depot"));
+    const std::string page = read_pdf(dialogs.printouts.value(0)).at(0).text.toStdString();
+    EXPECT_THAT(page, HasSubstr("10:30 11:15 00:45 Depot"));
+    EXPECT_THAT(page, HasSubstr("Mill 13:20 Lunch"));
 }
 
 TEST_F(DailyViews, TheGraphWindowLeadsToTheReportOfItsOwnDayAndBack)
