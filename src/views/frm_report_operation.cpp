@@ -57,14 +57,14 @@ frmReport_Operation::frmReport_Operation(Program& app)
     on_click(brake, &frmReport_Operation::Brake_Click);
 }
 
-void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection)
+void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection, const Zoom& zoom)
 {
     selection_ = selection;
     driver_name_ = selection.Driver_Name;
     take(std::move(graph));
     set_value(CursorTime, spaced_time(graph_.day.StartTime));
     picture_->set_Line_Base({});
-    show_zoom(whole_day);
+    show_zoom(zoom);
     move_cursor(Current_Point(graph_, graph_layout()));
 }
 
@@ -164,9 +164,11 @@ bool open_operation_graph(Program& app, OpenedFrom origin)
     if (!graph)
         return false;
 
+    const auto* open = app.windows().find<frmReport_Operation>();
+    const Zoom zoom = open && origin == OpenedFrom::Analysis ? open->zoom() : whole_day;
     auto& window = app.windows().load<frmReport_Operation>();
     app.Daily_Drive_Flag = origin == OpenedFrom::DailyDriveList;
-    window.show_day(std::move(*graph), selection);
+    window.show_day(std::move(*graph), selection, zoom);
     window.My_Parent = Text::Print;
     app.windows().Child_Show(window);
     return true;

@@ -146,12 +146,34 @@ TEST_F(GraphWindows, ADayShowsItsFiguresAndTheValuesAtTheCursor)
     EXPECT_EQ(window.zoom(), (Zoom{2, 8, 10}));
     EXPECT_EQ(window.values()[2], "09 : 30");
 
-    EXPECT_EQ(open_day("240305").zoom(), whole_day);
+    EXPECT_EQ(open_day("240305").zoom(), (Zoom{2, 8, 10})) << "a second opening keeps the zoom";
 
     database.execute("UPDATE S_D1 SET D_F23 = 90");
     app.windows().show<Frm_360>();
     app.windows().Child_Show(window);
     EXPECT_EQ(window.values()[7], "0") << "the over-speed minutes by the car's new limit";
+}
+
+TEST_F(GraphWindows, ASecondOpeningDrawsTheNewDayAtTheZoomChosenLast)
+{
+    save(day_of("240305"));
+    save(day_of("240306", 55));
+    auto& window = open_day("240305");
+    click(window, "Option1_1");
+    ASSERT_EQ(window.zoom(), (Zoom{2, 8, 10}));
+
+    EXPECT_EQ(&open_day("240306"), &window);
+    EXPECT_EQ(window.zoom(), (Zoom{2, 8, 10}));
+    EXPECT_TRUE(control<QAbstractButton>(window, "Option1_1").isChecked());
+    EXPECT_THAT(window.values().first(4), ElementsAre("0001", "0007", "08 : 01", "55"));
+    const auto curve = window.Picture2().picture().drawn<DrawnPolyline>();
+    ASSERT_FALSE(curve.empty());
+    EXPECT_EQ(curve.front().points.back().x(), 11930) << "the curve runs to 10:00, the right edge";
+    screenshot(window, "frmReport_Operation_opened_again");
+
+    open_day("240305", OpenedFrom::DailyDriveList);
+    EXPECT_EQ(window.zoom(), whole_day);
+    EXPECT_EQ(window.values()[3], "90");
 }
 
 TEST_F(GraphWindows, ADayWithoutASummaryKeepsTheLimitOfItsCar)
