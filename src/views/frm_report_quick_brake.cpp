@@ -41,6 +41,13 @@ void frmReport_QuickBrake::show_day(const DayRecord& day, const Cls_Report& sele
     move_cursor(graph_.QB_Current_Point());
 }
 
+bool frmReport_QuickBrake::shows(const DayRecord& day, const Cls_Report& selection) const
+{
+    return day.key() == day_.key() && day.Brack_Buffer_Data == day_.Brack_Buffer_Data &&
+           day.Brack_Time_Data == day_.Brack_Time_Data && selection.car_code == selection_.car_code &&
+           selection.Driver_Code == selection_.Driver_Code;
+}
+
 void frmReport_QuickBrake::draw(Surface& surface)
 {
     graph_ = Quick_Brack_Graph(day_, event_, surface);
@@ -115,8 +122,10 @@ std::optional<int> frmReport_QuickBrake::cursor_second() const
 
 void open_braking_graph(Program& app, const DayRecord& day, const Cls_Report& selection)
 {
+    const auto* open = app.windows().find<frmReport_QuickBrake>();
     auto& window = app.windows().load<frmReport_QuickBrake>();
-    window.show_day(day, selection);
+    if (!open || !window.shows(day, selection))
+        window.show_day(day, selection);
     app.windows().Child_Show(window);
 }
 

@@ -292,6 +292,32 @@ TEST_F(GraphWindows, TheBrakingWindowReadsEverySecondOfEveryEvent)
     EXPECT_THAT(window.values(), ElementsAre("0002", "", "", "", "", "0", "0", "", ""));
 }
 
+TEST_F(GraphWindows, TheBrakingWindowShownAgainKeepsItsEventAndCursorForTheSameDay)
+{
+    save(day_of("240305"));
+    DayRecord next = day_of("240306");
+    next.Brack_Time_Data = "03061422050306000010";
+    save(next);
+    auto& day = open_day("240305");
+    click(day, "Command1_1");
+    auto& window = app.windows().load<frmReport_QuickBrake>();
+    press(window, Qt::Key_PageUp);
+    press(window, Qt::Key_Right);
+    const QStringList shown = window.values();
+    ASSERT_THAT(shown.mid(1, 4), ElementsAre("23:59:12", "40", "0007", "03-05 00:00:10"));
+
+    app.windows().Child_Show(day);
+    click(day, "Command1_1");
+    EXPECT_EQ(app.windows().active(), &window);
+    EXPECT_EQ(window.QB_Count(), 2);
+    EXPECT_EQ(window.values(), shown);
+
+    press(day, Qt::Key_PageUp);
+    click(day, "Command1_1");
+    EXPECT_EQ(window.QB_Count(), 1);
+    EXPECT_THAT(window.values().mid(1, 4), ElementsAre("14:21:06", "60", "0007", "03-06 14:22:05"));
+}
+
 TEST_F(GraphWindows, TheBrakingWindowShowsASecondWithoutAReadingAsNoSpeed)
 {
     DayRecord day = day_of("240305");
