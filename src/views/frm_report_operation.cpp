@@ -26,7 +26,7 @@ using enum OperationBox::Number;
 } // namespace
 
 frmReport_Operation::frmReport_Operation(Program& app)
-    : ZoomWindow(app, "frmReport_Operation", Text::OperationAnalysis, {{1}, {2}, {6, 2}, {12, 5}, {24}})
+    : ZoomWindow(app, "frmReport_Operation", Text::OperationAnalysis, {{1}, {2}, {6, 2, 2, 21}, {12, 5, 5, 18}, {24}})
 {
     auto* daily_report = new PictureButton("Command1_0", Icon::DailyReport, Text::DailyOperationReport);
     auto* brake = new PictureButton("Command1_1", Icon::Brake, Text::QuickBrakeAnalysis);

@@ -36,13 +36,18 @@ TEST(GraphNavigation, ARightClickChoosesTheZoomAroundThePointer)
         {true, {2, 8, 10}, 490, {2}, 7},
         {true, {2, 8, 10}, 550, {2}, 9},
         {true, whole_day, 1400, {2}, 22},
-        {true, whole_day, 600, {6, 2}, 8},
-        {true, {6, 6, 12}, 600, {12, 5}, 5},
+        {true, whole_day, 600, {6, 2, 2, 21}, 8},
+        {true, {6, 6, 12}, 600, {12, 5, 5, 18}, 5},
         {true, {6, 6, 12}, 600, {24}, 0},
-        {false, whole_hour, 300, {15, 2, 5}, 0},
-        {false, whole_hour, 360, {15, 2, 5}, 4},
-        {false, whole_hour, 3060, {15, 2, 5}, 45},
-        {false, whole_hour, 2640, {30, 5, 15}, 30},
+        {true, whole_day, 1250, {6, 2, 2, 21}, 18},
+        {true, whole_day, 1070, {12, 5, 5, 18}, 12},
+        {false, whole_hour, 300, {15, 2, 5, 52}, 0},
+        {false, whole_hour, 360, {15, 2, 5, 52}, 4},
+        {false, whole_hour, 3060, {15, 2, 5, 52}, 49},
+        {false, whole_hour, 3120, {15, 2, 5, 52}, 45},
+        {false, whole_hour, 960, {30, 5, 15, 45}, 11},
+        {false, whole_hour, 2640, {30, 5, 15, 45}, 39},
+        {false, whole_hour, 2700, {30, 5, 15, 45}, 30},
     };
     for (const auto& c : cases) {
         const GraphLayout layout = (c.day ? Graph_Init : Graph_Init_360)({13215, 5235}, {}, {.zoom = c.shown});
@@ -371,6 +376,43 @@ TEST_F(GraphWindows, TheListOfStopsOpensTheHourBeforeOne)
     app.windows().Child_Show(day_window);
     press(day_window, Qt::Key_Right);
     EXPECT_THAT(day_window.values().first(4), ElementsAre("0001", "0007", "08 : 02", "90"));
+}
+
+TEST_F(GraphWindows, APerSecondZoomNearTheEndOfTheHourRunsPastItWithThatPartEmpty)
+{
+    save_second_record(database, {"1001", "2002", "240315", "142530", QString("28").repeated(seconds_per_hour)});
+    app.Obj_Report = {.car_code = "1001", .Driver_Code = "2002", .Start_Date = "240315142530"};
+    ASSERT_TRUE(open_second_graph(app));
+    auto& window = app.windows().load<frmReport_SecOperation>();
+
+    const struct {
+        int minute;
+        const char* option;
+        Zoom zoom;
+    } cases[] = {{51, "Option1_2", {15, 49, 64}},
+                 {48, "Option1_2", {15, 46, 61}},
+                 {52, "Option1_2", {15, 45, 60}},
+                 {44, "Option1_3", {30, 39, 69}},
+                 {45, "Option1_3", {30, 30, 60}}};
+    for (const auto& c : cases) {
+        click(window, "Option1_4");
+        click_at(window, {1850 + 3 * (60 * c.minute + 30.0), 3000}); // the half minute: a second is 3 wide
+        click(window, c.option);
+        EXPECT_EQ(window.zoom(), c.zoom) << c.minute;
+
+        const double end = Graph_Init_360({13215, 5235}, {}, {.zoom = c.zoom}).Make_X(seconds_per_hour);
+        for (const DrawnPolyline& line : window.Picture2().picture().drawn<DrawnPolyline>())
+            for (const QPointF& point : line.points)
+                EXPECT_LE(point.x(), end + 0.01) << c.minute;
+    }
+    click(window, "Option1_4");
+    click_at(window, {1850 + 3 * (60 * 48 + 30.0), 3000});
+    click(window, "Option1_2");
+    ASSERT_EQ(window.zoom(), (Zoom{15, 46, 61}));
+    click_at(window, {1860, 3000});
+    press(window, Qt::Key_Left);
+    EXPECT_THAT(window.values().mid(2, 2), ElementsAre("14 : 26 : 29", "0")) << "a second past the stop";
+    screenshot(window, "frmReport_SecOperation_past_the_hour");
 }
 
 TEST_F(GraphWindows, TheMarksWindowsShowEachSearchOnAClearedPicture)
