@@ -354,6 +354,8 @@ TEST_F(GraphWindows, TheListOfStopsOpensTheHourBeforeOne)
     type(list, "TDBDate1", "03152024");
     ASSERT_EQ(grid.row_count(), 2);
     EXPECT_THAT(grid.row_texts(0), ElementsAre("1", "1001", "2002", "24-03-15 00:15:30", "See operation graph"));
+    EXPECT_EQ(grid.model()->index(1, 4).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0xFF, 0xC0));
+    EXPECT_FALSE(grid.model()->index(1, 3).data(Qt::BackgroundRole).isValid());
     screenshot(list, "Frm_360");
 
     click_cell(grid, 0, 3);
