@@ -51,7 +51,7 @@ bool frmReport_QuickBrake::shows(const DayRecord& day, const Cls_Report& selecti
 void frmReport_QuickBrake::draw(Surface& surface)
 {
     graph_ = Quick_Brack_Graph(day_, event_, surface);
-    if (graph_.Quick_Brack_Date.isEmpty())
+    if (!graph_.has_bars())
         surface.text({click_area().center().x(), graph_.BY1 - 5 * graph_.BY_Gap}, Text::NoQuickBrakeData,
                      {.points = 11}, anchor::centre);
 }
@@ -89,7 +89,11 @@ void frmReport_QuickBrake::QB_View()
     const QString& time = graph_.Quick_Brack_Date;
     set_value(Car, selection_.car_code);
     set_value(Driver, selection_.Driver_Code);
-    set_value(BrakeTime, time.isEmpty() ? time : time.left(4).insert(2, '-') + ' ' + Time_To_HMS(time.mid(4)));
+    // Month-day hour:minute:second, whatever the pieces hold; nothing for a day without traces, of which nothing is
+    // drawn.
+    const QString brake_time =
+        time.mid(0, 2) + '-' + time.mid(2, 2) + ' ' + time.mid(4, 2) + ':' + time.mid(6, 2) + ':' + time.right(2);
+    set_value(BrakeTime, day_.Brack_Buffer_Data.isEmpty() ? QString() : brake_time);
     set_value(SpeedBefore, graph_.QB_Speed_Text(braking_second - 1));
     set_value(SpeedAfter, graph_.QB_Speed_Text(braking_second));
     set_value(PackSerial, day_.SysSerialNumber);

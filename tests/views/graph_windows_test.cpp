@@ -1,4 +1,5 @@
 #include "support/controls.h"
+#include "support/drawn_texts.h"
 #include "support/pdf.h"
 #include "support/program_test.h"
 #include "texts/standard.h"
@@ -321,6 +322,38 @@ TEST_F(GraphWindows, TheBrakingWindowShownAgainKeepsItsEventAndCursorForTheSameD
     click(day, "Command1_1");
     EXPECT_EQ(window.QB_Count(), 1);
     EXPECT_THAT(window.values().mid(1, 4), ElementsAre("14:21:06", "60", "0007", "03-06 14:22:05"));
+}
+
+TEST_F(GraphWindows, TheBrakingWindowDrawsTheSpeedsOfAnEventWhoseTimeCannotBeRead)
+{
+    const struct {
+        const char* time;
+        const char* box;
+        const char* at_cursor;
+        const char* drawn;
+    } cases[] = {
+        {"ABCDEFGHIJ", "AB-CD EF:GH:IJ", "", "Brake time : ABMonthCDDay EFTimeGHMinuteIJSecond   "},
+        {"0000000000", "00-00 00:00:00", "23:59:01", "Brake time : 00Month00Day 00Time00Minute00Second   "},
+        {"", "- ::", "", "Brake time : MonthDay TimeMinuteSecond   "},
+    };
+    for (const auto& c : cases) {
+        DayRecord day = day_of("240305");
+        day.Brack_Time_Data = c.time;
+        open_braking_graph(app, day, {.car_code = "0001", .Driver_Code = "0007"});
+        auto& window = app.windows().load<frmReport_QuickBrake>();
+        EXPECT_THAT(window.values(),
+                    ElementsAre("0001", c.at_cursor, "60", "0007", c.box, "60", "10", "11112222", "33334444"))
+            << c.time;
+
+        const Surface& picture = window.Picture2().picture();
+        EXPECT_TRUE(texts_of(picture).contains(c.drawn)) << c.time;
+        EXPECT_FALSE(texts_of(picture).contains(Text::NoQuickBrakeData.str())) << c.time;
+        EXPECT_EQ(std::ranges::count(picture.drawn<DrawnBox>(), 0xFF0000,
+                                     [](const DrawnBox& box) { return box.fill.colour; }),
+                  60)
+            << c.time;
+        screenshot(window, QString("frmReport_QuickBrake_time_%1").arg(c.time));
+    }
 }
 
 TEST_F(GraphWindows, TheBrakingWindowShowsASecondWithoutAReadingAsNoSpeed)
