@@ -28,6 +28,7 @@ using enum OperationBox::Number;
 frmReport_Operation::frmReport_Operation(Program& app)
     : ZoomWindow(app, "frmReport_Operation", Text::OperationAnalysis, {{1}, {2}, {6, 2, 2, 21}, {12, 5, 5, 18}, {24}})
 {
+    fix_frame();
     auto* daily_report = new PictureButton("Command1_0", Icon::DailyReport, Text::DailyOperationReport);
     auto* brake = new PictureButton("Command1_1", Icon::Brake, Text::QuickBrakeAnalysis);
     arrange(column({

@@ -18,6 +18,7 @@ using enum BrakingBox::Number;
 frmReport_QuickBrake::frmReport_QuickBrake(Program& app)
     : CursorWindow(app, "frmReport_QuickBrake", Text::DetailedSpeedAnalysis, {.scale = {11775, 5415}, .print_index = 0})
 {
+    fix_frame();
     QLayout* values = value_form({{CursorTime, Text::CurrentTime},
                                   {CursorSpeed, Text::CurrentSpeed},
                                   {PackSerial, Text::PackSerialNumber},
