@@ -45,6 +45,7 @@ QString analysis_caption(AnalysisKind kind)
 frmReport_Main::frmReport_Main(Program& app)
     : SelectionWindow(app, {"frmReport_Main", "tdbtext1", "tdbtext2", 0}, Text::Analysis)
 {
+    fix_frame();
     setLayout(column({
         heading("SSPanel6_0", Text::OperationDataAnalysis),
         {row({group({}, make_options()), group({}, make_inputs()), {grid_, 1}}), 1},

@@ -11,6 +11,7 @@ namespace fenro {
 frmPack_delete::frmPack_delete(Program& app)
     : ChildWindow(app, "frmPack_delete", Text::DatabaseDelete), car_(new TextBox("TDBText1"))
 {
+    fix_frame();
     auto* remove = new PictureButton("Cmd_delete", Icon::Delete, Text::Delete);
     auto* exit = exit_button("Command1", &frmPack_delete::Command1_Click);
     car_->setPlaceholderText("ALL");

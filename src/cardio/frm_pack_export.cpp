@@ -10,6 +10,7 @@ namespace fenro {
 
 frmPack_export::frmPack_export(Program& app) : ChildWindow(app, "frmPack_export", Text::DatabaseExport)
 {
+    fix_frame();
     auto* run = new PictureButton("Cmd_Save", Icon::Export, Text::Export);
     auto* exit = exit_button("Command1", &frmPack_export::Command1_Click);
     setLayout(column({

@@ -11,6 +11,7 @@ namespace fenro {
 frmPack_Read2::frmPack_Read2(Program& app)
     : ChildWindow(app, "frmPack_Read2", "DB 검사"), progress_(new ProgressBar("ProgressBar1"))
 {
+    fix_frame();
     auto* start = new PictureButton("Cmd_Save", Icon::Check, "시작");
     auto* exit = exit_button("Command1", &frmPack_Read2::Command1_Click);
     progress_->setMaximum(day_tables.size());

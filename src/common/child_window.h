@@ -31,6 +31,9 @@ protected:
 
     /// Asks for more room, in pixels, than the layout needs.
     void prefer_size(int width, int height) { preferred_size_ = {width, height}; }
+    /// Gives the window a frame that keeps the size it first opens with, without minimise and maximise buttons.
+    /// Call it in the constructor.
+    void fix_frame() { has_fixed_frame_ = true; }
 
     /// Connects a signal to a member function or a lambda, which may leave out the signal's arguments. A failure
     /// that it lets through is logged and told to the user, so every handler is connected this way.
@@ -88,6 +91,7 @@ private:
     }
 
     QSize preferred_size_;
+    bool has_fixed_frame_ = false;
 };
 
 } // namespace fenro

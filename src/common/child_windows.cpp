@@ -9,8 +9,8 @@
 
 namespace fenro {
 
-/// The title bar and border around a child window. A window with a fixed size policy gets a border that cannot be
-/// dragged, and only a close button.
+/// The title bar and border around a child window. A window with a fixed frame gets a border that cannot be dragged,
+/// and only a close button.
 class ChildWindows::Frame : public QMdiSubWindow {
 public:
     Frame(ChildWindows& windows, ChildWindow* window) : windows_(windows), window_(window)
@@ -18,9 +18,16 @@ public:
         setWidget(window);
         setWindowIcon(icon(Icon::Application));
         setAttribute(Qt::WA_DeleteOnClose);
-        if (window->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
+        if (window->has_fixed_frame_)
             setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::MSWindowsFixedSizeDialogHint);
+    }
+
+    /// Once it has its size.
+    void keep_size()
+    {
+        if (window_->has_fixed_frame_)
+            setFixedSize(size());
     }
 
 private:
@@ -76,7 +83,8 @@ void ChildWindows::Child_Show(ChildWindow& window)
 {
     auto* frame = static_cast<Frame*>(window.parentWidget());
     active_ = &window; // so that the area's own signal does not activate it a second time
-    if (frame->isHidden())
+    const bool first_shown = frame->isHidden();
+    if (first_shown)
         frame->resize(frame->sizeHint().boundedTo(area_->maximumViewportSize()));
     if (!frame->isMaximized()) {
         frame->showNormal();
@@ -84,6 +92,8 @@ void ChildWindows::Child_Show(ChildWindow& window)
         frame->resize(frame->size().boundedTo(area_->maximumViewportSize()).expandedTo(frame->minimumSizeHint()));
         frame->move(0, 0);
     }
+    if (first_shown)
+        frame->keep_size();
     area_->setActiveSubWindow(frame);
     frame->raise();
     activate(window);

@@ -28,6 +28,7 @@ frm_CarCondition::frm_CarCondition(Program& app)
       basis_(open_list("Combo2", basis_names())), shown_ranks_(open_list("Combo1", {"5", "10", "15", "20", all_ranks})),
       rescore_(check_box("Check1", Text::ApplyNewCriteria)), grid_(new TextGrid("VSFlexGrid1"))
 {
+    fix_frame();
     auto* query = query_button();
     auto* spreadsheet = spreadsheet_button("Command5");
     auto* exit = exit_button("Command3");

@@ -20,6 +20,7 @@ frm_overspeed::frm_overspeed(Program& app)
       car_(new ColumnCombo("TDBCombo4")), route_(open_list("Combo3")), standard_speed_(new NumberBox("Text1", 3)),
       grid_(new TextGrid("VSFlexGrid1")), totals_(new TextGrid("VSFlexGrid2"))
 {
+    fix_frame();
     auto* query = query_button();
     auto* spreadsheet = spreadsheet_button("Command5");
     auto* exit = exit_button("Command3");

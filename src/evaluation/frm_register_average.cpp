@@ -54,6 +54,7 @@ std::vector<ListColumn> criteria_columns(const std::vector<Entry>& entries)
 frmRegister_Average::frmRegister_Average(Program& app)
     : RegisterWindow(app, "frmRegister_Average", Text::CriteriaManagement)
 {
+    fix_frame();
     auto* rescore = new PictureButton("Command3", Icon::Calculate, Text::ApplyNewCriteria);
     on_click(rescore, &frmRegister_Average::Command3_Click);
 

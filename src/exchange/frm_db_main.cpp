@@ -36,6 +36,7 @@ frmDB_Main::frmDB_Main(Program& app)
     : ChildWindow(app, "frmDB_Main", Text::DatabaseManagement),
       run_(new PictureButton("Command1_0", Icon::Compact, Text::Compress))
 {
+    fix_frame();
     auto* browse = new PictureButton("Command2", Icon::Folder, "File Name");
     auto* exit = exit_button("Command1_1");
     size_before_->setAlignment(Qt::AlignRight);

@@ -10,6 +10,7 @@ namespace fenro {
 frm_input::frm_input(Program& app)
     : FolderWindow(app, {"frm_input", Text::DataReception, Icon::Download, Text::Reception, receive_folder})
 {
+    fix_frame();
 }
 
 bool frm_input::process(const QString& path)

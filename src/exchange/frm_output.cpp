@@ -10,6 +10,7 @@ namespace fenro {
 frm_output::frm_output(Program& app)
     : FolderWindow(app, {"frm_output", Text::DataTransmission, Icon::Upload, Text::DataTransmission, send_folder})
 {
+    fix_frame();
 }
 
 bool frm_output::process(const QString& path)

@@ -6,6 +6,7 @@ namespace fenro {
 
 frm_Pack_check::frm_Pack_check(Program& app) : ChildWindow(app, "frm_Pack_check", "Pack_checking........")
 {
+    fix_frame();
     setLayout(column({ProgressBar1}));
     prefer_size(350, 0);
 }

@@ -12,6 +12,7 @@ namespace fenro {
 Frm_consume::Frm_consume(Program& app)
     : ChildWindow(app, "Frm_consume", "연료소모량 조회"), grid_(new TextGrid("VSFlexGrid1", estimate_headings()))
 {
+    fix_frame();
     constexpr int first_figure_column = 3;
     grid_->align_right_from(first_figure_column);
     date_->set_date(QDate::currentDate());

@@ -19,6 +19,7 @@ Frm_dayfuel_input::Frm_dayfuel_input(Program& app)
       edit_(new PictureButton("SSCommand2", Icon::Edit, Text::Edit)),
       delete_(new PictureButton("SSCommand3", Icon::Delete, Text::Delete))
 {
+    fix_frame();
     list_->set_headings({Text::CarCode, Text::Refuelling});
     list_->set_alignment(LitresColumn, Qt::AlignRight);
     list_->set_editable(CarColumn);

@@ -21,6 +21,7 @@ namespace fenro {
 Frm_fuel::Frm_fuel(Program& app)
     : ChildWindow(app, "Frm_fuel", Text::FuelEconomyCalculation), sheet_(mileage_grid(month_sheet_headings()))
 {
+    fix_frame();
     for (const int column : {MileageLine::Km, MileageLine::Litres, MileageLine::KmPerLitre})
         sheet_->set_editable(column);
     sheet_->set_alignment(MileageLine::Litres, Qt::AlignHCenter);

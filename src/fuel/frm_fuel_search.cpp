@@ -14,6 +14,7 @@ namespace fenro {
 Frm_fuel_search::Frm_fuel_search(Program& app)
     : ChildWindow(app, "Frm_fuel_search", mileage_search_title()), grid_(mileage_grid(mileage_search_headings()))
 {
+    fix_frame();
     car_->accept_typed_text();
     route_box_->accept_typed_text();
     route_box_->setMinimumContentsLength(6);

@@ -16,6 +16,7 @@ enum Column { CarColumn, DateColumn, LitresColumn };
 
 frm_fuelexcell::frm_fuelexcell(Program& app) : ChildWindow(app, "frm_fuelexcell", "Excel " + Text::Registration.str())
 {
+    fix_frame();
     list_->set_headings({Text::CarCode, Text::OperationDate, Text::Refuelling});
     list_->set_alignment(LitresColumn, Qt::AlignRight);
     for (const int column : {CarColumn, DateColumn, LitresColumn})

@@ -33,6 +33,7 @@ void tell_failure(Dialogs& dialogs, const QString& headline, const QString& reas
 frm_fuelexcell2::frm_fuelexcell2(Program& app)
     : ChildWindow(app, "frm_fuelexcell2", "보고자료 출력"), status_(label("Label1", instruction))
 {
+    fix_frame();
     auto* read = new PictureButton("Command4", Icon::Read, Text::Read);
     auto* report = new PictureButton("Command6", Icon::TripReport, "운행내역 데이터 생성");
     setLayout(column({row({read, stretch, report}), status_, progress_}));

@@ -61,12 +61,18 @@ void draw_texts(Surface& surface, const BrakingGraph& at, const QString& date)
     const double y = std::min(at.BBottom + line / 2, surface.scale_height() - line);
     surface.text({at.BX1, y}, Date_To_Dash(date), title_font, anchor::top_centre);
     surface.text({at.BX2, y}, "0", title_font, anchor::top_centre);
-    if (at.Quick_Brack_Date.isEmpty())
-        return;
     const double x = at.x_of(braking_second);
     surface.text({x, y}, "↑", title_font, anchor::top_centre);
     surface.text({x - surface.text_width("↑", title_font) / 2, y}, braking_time_text(at.Quick_Brack_Date), title_font,
                  anchor::top_right);
+}
+
+/// The speeds of an event's trace, whatever its time says.
+std::array<Reading, braking_second> trace_speeds(const QString& traces, int event)
+{
+    // The reader of the traces passes over an event without a time, so here each event is given one.
+    const QString set_times = QString("0000000001").repeated(brakings_per_day);
+    return braking_traces(traces, set_times).at(event - 1)->speeds;
 }
 
 void draw_bars(Surface& surface, const BrakingGraph& graph)
@@ -95,6 +101,11 @@ std::optional<double> BrakingGraph::QB_Current_Point() const
     return QB_Speed_Search(1) > 0 ? std::optional(x_of(1)) : std::nullopt;
 }
 
+bool BrakingGraph::has_bars() const
+{
+    return std::ranges::any_of(QB_Speed, [](Reading speed) { return speed.value_or(0) > 0; });
+}
+
 BrakingGraph Quick_Brack_Graph(const DayRecord& day, int event, Surface& surface, Out_Direction target,
                                std::optional<double> Line_Base)
 {
@@ -103,10 +114,8 @@ BrakingGraph Quick_Brack_Graph(const DayRecord& day, int event, Surface& surface
     if (day.Brack_Buffer_Data.isEmpty())
         return graph;
 
-    if (const auto trace = braking_traces(day.Brack_Buffer_Data, day.Brack_Time_Data).at(event - 1)) {
-        graph.Quick_Brack_Date = trace->time;
-        graph.QB_Speed = trace->speeds;
-    }
+    graph.Quick_Brack_Date = day.Brack_Time_Data.mid((event - 1) * 10, 10);
+    graph.QB_Speed = trace_speeds(day.Brack_Buffer_Data, event);
     draw_grid(surface, graph, on_screen);
     draw_texts(surface, graph, day.StartDay);
     draw_bars(surface, graph);

@@ -20,7 +20,7 @@ inline constexpr double braking_bar_width = 0.25;
 
 /// A sudden braking as it was drawn.
 struct BrakingGraph {
-    /// MMDDhhmmss; empty when the day has no such event.
+    /// MMDDhhmmss as it is stored, which may be cut short, empty or no time at all.
     QString Quick_Brack_Date;
     /// The seconds 1 to 60; empty where the recorder had no reading.
     std::array<Reading, braking_second> QB_Speed = [] {
@@ -49,10 +49,12 @@ struct BrakingGraph {
     QString QB_Speed_Text(int second) const;
     /// Where a window's cursor starts: the x of second 1, when that has a speed.
     std::optional<double> QB_Current_Point() const;
+    /// Whether a bar is drawn for any second.
+    bool has_bars() const;
 };
 
-/// Draws event 1 to 4 of the day; nothing at all when the day has no traces. `Line_Base` is the x of a window's
-/// cursor, which is marked with a blue line if it lies on the grid.
+/// Draws event 1 to 4 of the day, with its time as it stands; nothing at all when the day has no traces. `Line_Base` is
+/// the x of a window's cursor, which is marked with a blue line if it lies on the grid.
 BrakingGraph Quick_Brack_Graph(const DayRecord& day, int event, Surface& surface,
                                Out_Direction target = Out_Direction::Screen, std::optional<double> Line_Base = {});
 

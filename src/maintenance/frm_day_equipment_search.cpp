@@ -16,6 +16,7 @@ frm_DayEquipmentSearch::frm_DayEquipmentSearch(Program& app)
     : ChildWindow(app, "frm_DayEquipmentSearch", Text::DailyMaintenanceList), date_(new DateBox("TDBDate1")),
       title_(heading("Label2", {})), grid_(log_grid("VSFlexGrid1", FleetList::headings()))
 {
+    fix_frame();
     auto* due = new PictureButton("Command1", Icon::Maintenance, Text::DailyMaintenanceSchedule);
     auto* exchanged = new PictureButton("Command2", Icon::Search, Text::DailyMaintenanceList);
     auto* spreadsheet = new PictureButton("Command5", Icon::Spreadsheet, export_caption());

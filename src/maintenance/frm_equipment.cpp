@@ -37,6 +37,7 @@ frm_Equipment::frm_Equipment(Program& app)
       next_due_(new NumberBox("TDBText7", km_digits, km_decimals)),
       action_(new ChoiceBox("Combo2", {Text::Exchange, Text::Repair}))
 {
+    fix_frame();
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     period_distance_->setAlignment(total_->alignment());
     setLayout(column({

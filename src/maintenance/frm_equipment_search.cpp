@@ -12,6 +12,7 @@ frm_EquipmentSearch::frm_EquipmentSearch(Program& app)
     : ChildWindow(app, "frm_EquipmentSearch", Text::MaintenanceSearch), car_(new ColumnCombo("TDBCombo4")),
       grid_(log_grid("TDBGrid1", CarList::headings()))
 {
+    fix_frame();
     auto* spreadsheet = new PictureButton("Command1", Icon::Spreadsheet, export_caption());
     auto* exit = exit_button("Command3");
 

@@ -23,6 +23,7 @@ const struct {
 
 frm_Inspection1::frm_Inspection1(Program& app) : ChildWindow(app, "frm_Inspection1", Text::SetExchangeInterval)
 {
+    fix_frame();
     auto* save = new PictureButton("Command1_0", Icon::Save, Text::Save);
     auto* restore = new PictureButton("Command1_1", Icon::Edit, Text::Edit);
     auto* exit = exit_button("Command1_4");

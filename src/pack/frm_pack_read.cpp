@@ -32,7 +32,7 @@ frmPack_Read::frmPack_Read(Program& app) : ChildWindow(app, "frmPack_Read", Text
     }));
     order_tabs(this);
     prefer_size(400, 0);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    fix_frame();
 
     on_click(read, &frmPack_Read::Cmd_Save_Click);
 }

@@ -22,7 +22,7 @@ frmPack_Write::frmPack_Write(Program& app)
     setLayout(column({heading("SSPanel6", Text::RecordDriverCode), frame, stretch, row({stretch, record, exit})}));
     order_tabs(this);
     prefer_size(400, 0);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    fix_frame();
 
     on_click(record, &frmPack_Write::Cmd_Save_Click);
 }

@@ -30,6 +30,7 @@ void show_day_or_today(DateBox& box, const QString& day)
 
 Frm_drivername::Frm_drivername(Program& app) : ChildWindow(app, "Frm_drivername", Text::DailyDriverInput)
 {
+    fix_frame();
     grid_ = new TextGrid("VSFlexGrid1",
                          {Text::CarCode, Text::StartDay, Text::EndDay, Text::DayShiftDriver, Text::NightShiftDriver});
     grid_->set_editable(DayShiftColumn);

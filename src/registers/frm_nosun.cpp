@@ -22,6 +22,7 @@ frm_Nosun::frm_Nosun(Program& app)
       edit_or_save_(new PictureButton("Command2", Icon::Edit, Text::Edit)),
       delete_or_cancel_(new PictureButton("Command3", Icon::Delete, Text::DeleteRoute))
 {
+    fix_frame();
     route_->accept_typed_text();
     route_->setMinimumContentsLength(12);
     // Completions are only offered: completing in the box would turn a new route "10" into the listed "101".

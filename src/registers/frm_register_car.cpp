@@ -15,6 +15,7 @@ QString stored_fuel_rate(const QString& km_per_litre)
 
 frmRegister_Car::frmRegister_Car(Program& app) : RegisterWindow(app, "frmRegister_Car", Text::CarManagement)
 {
+    fix_frame();
     const std::vector<Entry> entries = {
         {1, Text::CarCode, new TextBox("TDBTxt_Car_0", 4)},
         {2, Text::ManagementNumber, new TextBox("TDBTxt_Car_1", 12)},

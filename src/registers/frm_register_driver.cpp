@@ -6,6 +6,7 @@ namespace fenro {
 
 frmRegister_Driver::frmRegister_Driver(Program& app) : RegisterWindow(app, "frmRegister_Driver", Text::DriverManagement)
 {
+    fix_frame();
     const std::vector<Entry> entries = {
         {1, Text::DriverCode, new TextBox("TDBTxt_Car_0", 4)},
         {.field = 2,

@@ -6,6 +6,7 @@ namespace fenro {
 
 frm_registername::frm_registername(Program& app) : RegisterWindow(app, "frm_registername", Text::DriverNameManagement)
 {
+    fix_frame();
     const std::vector<Entry> entries = {
         {1, Text::SerialNumber, new TextBox("TDBTxt_Car_0")},
         {.field = 2,

@@ -65,6 +65,7 @@ frmReport_Reference::frmReport_Reference(Program& app)
       parity_(new ChoiceBox("Combo3", {"ALL", "짝수일", "홀수일"})), // in the order of DayParity
       sub_options_(new QButtonGroup(this)), sub_option_frame_(make_sub_options())
 {
+    fix_frame();
     tabs_->setObjectName("SSTab1");
     add_tab(driver_tab, Text::Driver);
     add_tab(car_tab, Text::Car);

@@ -1,6 +1,7 @@
 #include "views/frm_360.h"
 
 #include "graph/graph_search.h"
+#include "platform/drawing/style.h"
 #include "platform/widgets/date_boxes.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/picture_button.h"
@@ -29,6 +30,7 @@ Frm_360::Frm_360(Program& app)
 {
     auto* exit = exit_button("Command3");
     stops_->set_link_column(Link);
+    stops_->set_back_colour(Link, to_qcolor(0xC0FFFF));
     setLayout(column({row({Text::Date, date_, stretch}), {stops_, 1}, row({stretch, exit})}));
     order_tabs(this);
     prefer_size(680, 480);

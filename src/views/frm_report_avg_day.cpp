@@ -13,6 +13,7 @@ enum Box { TotalAverage, SearchDays, FirstDate, LastDate, WorkingDays, Average, 
 
 frmReport_AvgDay::frmReport_AvgDay(Program& app) : MarksWindow(app, "frmReport_AvgDay", Text::AverageMarksGraph)
 {
+    fix_frame();
     arrange_values({{SearchDays, Text::SearchDayCount},
                     {TotalAverage, Text::TotalAverageMarks},
                     {FirstDate, Text::BeginningDate},

@@ -18,6 +18,7 @@ QString serial_text(const QString& serial)
 
 frmReport_DayAVG::frmReport_DayAVG(Program& app) : MarksWindow(app, "frmReport_DayAVG", Text::DailyMarksGraph)
 {
+    fix_frame();
     arrange_values({{Driver, Text::DriverCode},
                     {Average, Text::AverageMarks},
                     {no_box},

@@ -47,6 +47,7 @@ frmReport_DriveDay1::frmReport_DriveDay1(Program& app)
       summary_(summary_grid()), marks_(value_grid("VSFlexGrid4", 9)), consumables_(value_grid("VSFlexGrid5", 11)),
       remark_(remark_box())
 {
+    fix_frame();
     auto* save = new PictureButton("Command2", Icon::Save, Text::Save);
     auto* brake = new PictureButton("Command1_1", Icon::Brake, Text::DetailedSpeedAnalysis);
     picture_->set_background(0xE0E0E0);

@@ -26,8 +26,9 @@ using enum OperationBox::Number;
 } // namespace
 
 frmReport_Operation::frmReport_Operation(Program& app)
-    : ZoomWindow(app, "frmReport_Operation", Text::OperationAnalysis, {{1}, {2}, {6, 2}, {12, 5}, {24}})
+    : ZoomWindow(app, "frmReport_Operation", Text::OperationAnalysis, {{1}, {2}, {6, 2, 2, 21}, {12, 5, 5, 18}, {24}})
 {
+    fix_frame();
     auto* daily_report = new PictureButton("Command1_0", Icon::DailyReport, Text::DailyOperationReport);
     auto* brake = new PictureButton("Command1_1", Icon::Brake, Text::QuickBrakeAnalysis);
     arrange(column({
@@ -57,14 +58,14 @@ frmReport_Operation::frmReport_Operation(Program& app)
     on_click(brake, &frmReport_Operation::Brake_Click);
 }
 
-void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection)
+void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection, const Zoom& zoom)
 {
     selection_ = selection;
     driver_name_ = selection.Driver_Name;
     take(std::move(graph));
     set_value(CursorTime, spaced_time(graph_.day.StartTime));
     picture_->set_Line_Base({});
-    show_zoom(whole_day);
+    show_zoom(zoom);
     move_cursor(Current_Point(graph_, graph_layout()));
 }
 
@@ -164,9 +165,11 @@ bool open_operation_graph(Program& app, OpenedFrom origin)
     if (!graph)
         return false;
 
+    const auto* open = app.windows().find<frmReport_Operation>();
+    const Zoom zoom = open && origin == OpenedFrom::Analysis ? open->zoom() : whole_day;
     auto& window = app.windows().load<frmReport_Operation>();
     app.Daily_Drive_Flag = origin == OpenedFrom::DailyDriveList;
-    window.show_day(std::move(*graph), selection);
+    window.show_day(std::move(*graph), selection, zoom);
     window.My_Parent = Text::Print;
     app.windows().Child_Show(window);
     return true;

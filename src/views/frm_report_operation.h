@@ -11,7 +11,7 @@ public:
     explicit frmReport_Operation(Program& app);
 
     /// `selection` is as it was before the day was loaded, with the driver's own name.
-    void show_day(DayGraph graph, const Cls_Report& selection);
+    void show_day(DayGraph graph, const Cls_Report& selection, const Zoom& zoom);
     const DayGraph& graph() const { return graph_; }
 
 private:
@@ -34,7 +34,8 @@ private:
 
 enum class OpenedFrom { Analysis, DailyDriveList };
 
-/// Shows the whole day of Obj_Report (car_code, Driver_Code, Start_Date). When it has no per-minute distances the user
+/// Shows the day of Obj_Report (car_code, Driver_Code, Start_Date): the whole day, except that an opening from the
+/// analysis window into the open window keeps the zoom chosen last. When the day has no per-minute distances the user
 /// is told so, and the result is false.
 bool open_operation_graph(Program& app, OpenedFrom origin = OpenedFrom::Analysis);
 

@@ -18,6 +18,7 @@ using enum BrakingBox::Number;
 frmReport_QuickBrake::frmReport_QuickBrake(Program& app)
     : CursorWindow(app, "frmReport_QuickBrake", Text::DetailedSpeedAnalysis, {.scale = {11775, 5415}, .print_index = 0})
 {
+    fix_frame();
     QLayout* values = value_form({{CursorTime, Text::CurrentTime},
                                   {CursorSpeed, Text::CurrentSpeed},
                                   {PackSerial, Text::PackSerialNumber},
@@ -41,10 +42,17 @@ void frmReport_QuickBrake::show_day(const DayRecord& day, const Cls_Report& sele
     move_cursor(graph_.QB_Current_Point());
 }
 
+bool frmReport_QuickBrake::shows(const DayRecord& day, const Cls_Report& selection) const
+{
+    return day.key() == day_.key() && day.Brack_Buffer_Data == day_.Brack_Buffer_Data &&
+           day.Brack_Time_Data == day_.Brack_Time_Data && selection.car_code == selection_.car_code &&
+           selection.Driver_Code == selection_.Driver_Code;
+}
+
 void frmReport_QuickBrake::draw(Surface& surface)
 {
     graph_ = Quick_Brack_Graph(day_, event_, surface);
-    if (graph_.Quick_Brack_Date.isEmpty())
+    if (!graph_.has_bars())
         surface.text({click_area().center().x(), graph_.BY1 - 5 * graph_.BY_Gap}, Text::NoQuickBrakeData,
                      {.points = 11}, anchor::centre);
 }
@@ -82,7 +90,11 @@ void frmReport_QuickBrake::QB_View()
     const QString& time = graph_.Quick_Brack_Date;
     set_value(Car, selection_.car_code);
     set_value(Driver, selection_.Driver_Code);
-    set_value(BrakeTime, time.isEmpty() ? time : time.left(4).insert(2, '-') + ' ' + Time_To_HMS(time.mid(4)));
+    // Month-day hour:minute:second, whatever the pieces hold; nothing for a day without traces, of which nothing is
+    // drawn.
+    const QString brake_time =
+        time.mid(0, 2) + '-' + time.mid(2, 2) + ' ' + time.mid(4, 2) + ':' + time.mid(6, 2) + ':' + time.right(2);
+    set_value(BrakeTime, day_.Brack_Buffer_Data.isEmpty() ? QString() : brake_time);
     set_value(SpeedBefore, graph_.QB_Speed_Text(braking_second - 1));
     set_value(SpeedAfter, graph_.QB_Speed_Text(braking_second));
     set_value(PackSerial, day_.SysSerialNumber);
@@ -115,8 +127,10 @@ std::optional<int> frmReport_QuickBrake::cursor_second() const
 
 void open_braking_graph(Program& app, const DayRecord& day, const Cls_Report& selection)
 {
+    const auto* open = app.windows().find<frmReport_QuickBrake>();
     auto& window = app.windows().load<frmReport_QuickBrake>();
-    window.show_day(day, selection);
+    if (!open || !window.shows(day, selection))
+        window.show_day(day, selection);
     app.windows().Child_Show(window);
 }
 

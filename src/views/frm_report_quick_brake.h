@@ -12,6 +12,8 @@ public:
 
     /// Starts at the first event.
     void show_day(const DayRecord& day, const Cls_Report& selection);
+    /// Whether it shows the brakings of that day, as they were read.
+    bool shows(const DayRecord& day, const Cls_Report& selection) const;
     /// The event that is shown, 1 to 4.
     int QB_Count() const { return event_; }
 
@@ -33,7 +35,8 @@ private:
     BrakingGraph graph_;
 };
 
-/// Shows the brakings of the day that the calling window holds.
+/// Shows the brakings of the day that the calling window holds. When the window shows them already, it only comes to
+/// the front, with its event and its cursor where they are.
 void open_braking_graph(Program& app, const DayRecord& day, const Cls_Report& selection);
 
 } // namespace fenro

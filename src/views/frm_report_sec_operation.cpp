@@ -17,7 +17,8 @@ using enum SecondBox::Number;
 } // namespace
 
 frmReport_SecOperation::frmReport_SecOperation(Program& app)
-    : ZoomWindow(app, "frmReport_SecOperation", " 정밀운행상황분석분석 ", {{1}, {2}, {15, 2, 5}, {30, 5, 15}, {60}})
+    : ZoomWindow(app, "frmReport_SecOperation", " 정밀운행상황분석분석 ",
+                 {{1}, {2}, {15, 2, 5, 52}, {30, 5, 15, 45}, {60}})
 {
     arrange(column({
         {picture_, 1},

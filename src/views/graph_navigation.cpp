@@ -30,12 +30,17 @@ Zoom zoom_at(const GraphLayout& layout, double x, const ZoomChoice& choice)
     const Zoom& shown = layout.zoom;
     const int unit = std::min(sample_at(layout, x) / 60, layout.whole_span - 1);
 
-    int start = unit <= choice.from_start_until ? 0 : unit - choice.lead;
-    if (choice.span == 1 && shown.Zoom_Type == 1)
-        start = shown.Zoom_Time + (layout.Graph_Right - x > x - layout.Graph_Left ? -1 : 1);
+    const int last_start = layout.whole_span - choice.span;
+
+    int start = unit;
+    if (choice.lead > 0)
+        start = unit <= choice.from_start_until ? 0 : unit >= choice.to_end_from ? last_start : unit - choice.lead;
+    else if (choice.span == 1 && shown.Zoom_Type == 1)
+        start = std::clamp(shown.Zoom_Time + (layout.Graph_Right - x > x - layout.Graph_Left ? -1 : 1), 0, last_start);
     else if (choice.span == 2 && unit == shown.Zoom_Time)
-        start = unit - 1;
-    start = std::clamp(start, 0, layout.whole_span - choice.span);
+        start = std::clamp(unit - 1, 0, last_start);
+    else
+        start = std::clamp(unit, 0, last_start);
     return {choice.span, start, start + choice.span};
 }
 

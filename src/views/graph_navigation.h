@@ -8,10 +8,13 @@ namespace fenro {
 /// One of the zooms that a window offers.
 struct ZoomChoice {
     int span;
-    /// How far before the chosen hour (or minute) the zoom begins.
+    /// How far before the chosen hour (or minute) the zoom begins. Such a zoom may run past the end of the record,
+    /// where nothing is drawn.
     int lead = 0;
     /// Up to this hour (or minute), it begins at 0 instead.
     int from_start_until = 0;
+    /// From this hour (or minute) on, it ends at the end instead.
+    int to_end_from = 0;
 };
 
 /// The minute, or second, nearest to `x`.
@@ -24,7 +27,7 @@ double snapped_to_sample(const GraphLayout& layout, double x);
 double stepped_cursor(const GraphLayout& layout, double x, int direction);
 
 /// The zoom of that choice which shows the sample at `x`; but the closest zoom, once shown, pages to the side that `x`
-/// is on. It never passes the end of the record.
+/// is on. Only a zoom with a lead passes the end of the record.
 Zoom zoom_at(const GraphLayout& layout, double x, const ZoomChoice& choice);
 
 } // namespace fenro

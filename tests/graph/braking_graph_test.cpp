@@ -50,9 +50,10 @@ TEST(BrakingGraph, AnEventThatWasNotRecordedHasNoValues)
     EXPECT_EQ(Quick_Brack_Graph({}, 1, surface).QB_Current_Point(), std::nullopt);
     EXPECT_TRUE(surface.recording().empty());
 
-    EXPECT_EQ(Quick_Brack_Graph(day, 3, surface).Quick_Brack_Date, "");
+    EXPECT_EQ(Quick_Brack_Graph(day, 3, surface).Quick_Brack_Date, "0000000000");
     EXPECT_FALSE(surface.recording().empty());
     EXPECT_TRUE(bars_of(surface).empty());
+    EXPECT_EQ(surface.drawn<DrawnText>().back().text, "Brake time : 00Month00Day 00Time00Minute00Second   ");
 }
 
 } // namespace

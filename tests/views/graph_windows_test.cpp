@@ -1,4 +1,5 @@
 #include "support/controls.h"
+#include "support/drawn_texts.h"
 #include "support/pdf.h"
 #include "support/program_test.h"
 #include "texts/standard.h"
@@ -36,13 +37,18 @@ TEST(GraphNavigation, ARightClickChoosesTheZoomAroundThePointer)
         {true, {2, 8, 10}, 490, {2}, 7},
         {true, {2, 8, 10}, 550, {2}, 9},
         {true, whole_day, 1400, {2}, 22},
-        {true, whole_day, 600, {6, 2}, 8},
-        {true, {6, 6, 12}, 600, {12, 5}, 5},
+        {true, whole_day, 600, {6, 2, 2, 21}, 8},
+        {true, {6, 6, 12}, 600, {12, 5, 5, 18}, 5},
         {true, {6, 6, 12}, 600, {24}, 0},
-        {false, whole_hour, 300, {15, 2, 5}, 0},
-        {false, whole_hour, 360, {15, 2, 5}, 4},
-        {false, whole_hour, 3060, {15, 2, 5}, 45},
-        {false, whole_hour, 2640, {30, 5, 15}, 30},
+        {true, whole_day, 1250, {6, 2, 2, 21}, 18},
+        {true, whole_day, 1070, {12, 5, 5, 18}, 12},
+        {false, whole_hour, 300, {15, 2, 5, 52}, 0},
+        {false, whole_hour, 360, {15, 2, 5, 52}, 4},
+        {false, whole_hour, 3060, {15, 2, 5, 52}, 49},
+        {false, whole_hour, 3120, {15, 2, 5, 52}, 45},
+        {false, whole_hour, 960, {30, 5, 15, 45}, 11},
+        {false, whole_hour, 2640, {30, 5, 15, 45}, 39},
+        {false, whole_hour, 2700, {30, 5, 15, 45}, 30},
     };
     for (const auto& c : cases) {
         const GraphLayout layout = (c.day ? Graph_Init : Graph_Init_360)({13215, 5235}, {}, {.zoom = c.shown});
@@ -146,12 +152,34 @@ TEST_F(GraphWindows, ADayShowsItsFiguresAndTheValuesAtTheCursor)
     EXPECT_EQ(window.zoom(), (Zoom{2, 8, 10}));
     EXPECT_EQ(window.values()[2], "09 : 30");
 
-    EXPECT_EQ(open_day("240305").zoom(), whole_day);
+    EXPECT_EQ(open_day("240305").zoom(), (Zoom{2, 8, 10})) << "a second opening keeps the zoom";
 
     database.execute("UPDATE S_D1 SET D_F23 = 90");
     app.windows().show<Frm_360>();
     app.windows().Child_Show(window);
     EXPECT_EQ(window.values()[7], "0") << "the over-speed minutes by the car's new limit";
+}
+
+TEST_F(GraphWindows, ASecondOpeningDrawsTheNewDayAtTheZoomChosenLast)
+{
+    save(day_of("240305"));
+    save(day_of("240306", 55));
+    auto& window = open_day("240305");
+    click(window, "Option1_1");
+    ASSERT_EQ(window.zoom(), (Zoom{2, 8, 10}));
+
+    EXPECT_EQ(&open_day("240306"), &window);
+    EXPECT_EQ(window.zoom(), (Zoom{2, 8, 10}));
+    EXPECT_TRUE(control<QAbstractButton>(window, "Option1_1").isChecked());
+    EXPECT_THAT(window.values().first(4), ElementsAre("0001", "0007", "08 : 01", "55"));
+    const auto curve = window.Picture2().picture().drawn<DrawnPolyline>();
+    ASSERT_FALSE(curve.empty());
+    EXPECT_EQ(curve.front().points.back().x(), 11930) << "the curve runs to 10:00, the right edge";
+    screenshot(window, "frmReport_Operation_opened_again");
+
+    open_day("240305", OpenedFrom::DailyDriveList);
+    EXPECT_EQ(window.zoom(), whole_day);
+    EXPECT_EQ(window.values()[3], "90");
 }
 
 TEST_F(GraphWindows, ADayWithoutASummaryKeepsTheLimitOfItsCar)
@@ -270,6 +298,64 @@ TEST_F(GraphWindows, TheBrakingWindowReadsEverySecondOfEveryEvent)
     EXPECT_THAT(window.values(), ElementsAre("0002", "", "", "", "", "0", "0", "", ""));
 }
 
+TEST_F(GraphWindows, TheBrakingWindowShownAgainKeepsItsEventAndCursorForTheSameDay)
+{
+    save(day_of("240305"));
+    DayRecord next = day_of("240306");
+    next.Brack_Time_Data = "03061422050306000010";
+    save(next);
+    auto& day = open_day("240305");
+    click(day, "Command1_1");
+    auto& window = app.windows().load<frmReport_QuickBrake>();
+    press(window, Qt::Key_PageUp);
+    press(window, Qt::Key_Right);
+    const QStringList shown = window.values();
+    ASSERT_THAT(shown.mid(1, 4), ElementsAre("23:59:12", "40", "0007", "03-05 00:00:10"));
+
+    app.windows().Child_Show(day);
+    click(day, "Command1_1");
+    EXPECT_EQ(app.windows().active(), &window);
+    EXPECT_EQ(window.QB_Count(), 2);
+    EXPECT_EQ(window.values(), shown);
+
+    press(day, Qt::Key_PageUp);
+    click(day, "Command1_1");
+    EXPECT_EQ(window.QB_Count(), 1);
+    EXPECT_THAT(window.values().mid(1, 4), ElementsAre("14:21:06", "60", "0007", "03-06 14:22:05"));
+}
+
+TEST_F(GraphWindows, TheBrakingWindowDrawsTheSpeedsOfAnEventWhoseTimeCannotBeRead)
+{
+    const struct {
+        const char* time;
+        const char* box;
+        const char* at_cursor;
+        const char* drawn;
+    } cases[] = {
+        {"ABCDEFGHIJ", "AB-CD EF:GH:IJ", "", "Brake time : ABMonthCDDay EFTimeGHMinuteIJSecond   "},
+        {"0000000000", "00-00 00:00:00", "23:59:01", "Brake time : 00Month00Day 00Time00Minute00Second   "},
+        {"", "- ::", "", "Brake time : MonthDay TimeMinuteSecond   "},
+    };
+    for (const auto& c : cases) {
+        DayRecord day = day_of("240305");
+        day.Brack_Time_Data = c.time;
+        open_braking_graph(app, day, {.car_code = "0001", .Driver_Code = "0007"});
+        auto& window = app.windows().load<frmReport_QuickBrake>();
+        EXPECT_THAT(window.values(),
+                    ElementsAre("0001", c.at_cursor, "60", "0007", c.box, "60", "10", "11112222", "33334444"))
+            << c.time;
+
+        const Surface& picture = window.Picture2().picture();
+        EXPECT_TRUE(texts_of(picture).contains(c.drawn)) << c.time;
+        EXPECT_FALSE(texts_of(picture).contains(Text::NoQuickBrakeData.str())) << c.time;
+        EXPECT_EQ(std::ranges::count(picture.drawn<DrawnBox>(), 0xFF0000,
+                                     [](const DrawnBox& box) { return box.fill.colour; }),
+                  60)
+            << c.time;
+        screenshot(window, QString("frmReport_QuickBrake_time_%1").arg(c.time));
+    }
+}
+
 TEST_F(GraphWindows, TheBrakingWindowShowsASecondWithoutAReadingAsNoSpeed)
 {
     DayRecord day = day_of("240305");
@@ -301,6 +387,8 @@ TEST_F(GraphWindows, TheListOfStopsOpensTheHourBeforeOne)
     type(list, "TDBDate1", "03152024");
     ASSERT_EQ(grid.row_count(), 2);
     EXPECT_THAT(grid.row_texts(0), ElementsAre("1", "1001", "2002", "24-03-15 00:15:30", "See operation graph"));
+    EXPECT_EQ(grid.model()->index(1, 4).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0xFF, 0xC0));
+    EXPECT_FALSE(grid.model()->index(1, 3).data(Qt::BackgroundRole).isValid());
     screenshot(list, "Frm_360");
 
     click_cell(grid, 0, 3);
@@ -323,6 +411,43 @@ TEST_F(GraphWindows, TheListOfStopsOpensTheHourBeforeOne)
     app.windows().Child_Show(day_window);
     press(day_window, Qt::Key_Right);
     EXPECT_THAT(day_window.values().first(4), ElementsAre("0001", "0007", "08 : 02", "90"));
+}
+
+TEST_F(GraphWindows, APerSecondZoomNearTheEndOfTheHourRunsPastItWithThatPartEmpty)
+{
+    save_second_record(database, {"1001", "2002", "240315", "142530", QString("28").repeated(seconds_per_hour)});
+    app.Obj_Report = {.car_code = "1001", .Driver_Code = "2002", .Start_Date = "240315142530"};
+    ASSERT_TRUE(open_second_graph(app));
+    auto& window = app.windows().load<frmReport_SecOperation>();
+
+    const struct {
+        int minute;
+        const char* option;
+        Zoom zoom;
+    } cases[] = {{51, "Option1_2", {15, 49, 64}},
+                 {48, "Option1_2", {15, 46, 61}},
+                 {52, "Option1_2", {15, 45, 60}},
+                 {44, "Option1_3", {30, 39, 69}},
+                 {45, "Option1_3", {30, 30, 60}}};
+    for (const auto& c : cases) {
+        click(window, "Option1_4");
+        click_at(window, {1850 + 3 * (60 * c.minute + 30.0), 3000}); // the half minute: a second is 3 wide
+        click(window, c.option);
+        EXPECT_EQ(window.zoom(), c.zoom) << c.minute;
+
+        const double end = Graph_Init_360({13215, 5235}, {}, {.zoom = c.zoom}).Make_X(seconds_per_hour);
+        for (const DrawnPolyline& line : window.Picture2().picture().drawn<DrawnPolyline>())
+            for (const QPointF& point : line.points)
+                EXPECT_LE(point.x(), end + 0.01) << c.minute;
+    }
+    click(window, "Option1_4");
+    click_at(window, {1850 + 3 * (60 * 48 + 30.0), 3000});
+    click(window, "Option1_2");
+    ASSERT_EQ(window.zoom(), (Zoom{15, 46, 61}));
+    click_at(window, {1860, 3000});
+    press(window, Qt::Key_Left);
+    EXPECT_THAT(window.values().mid(2, 2), ElementsAre("14 : 26 : 29", "0")) << "a second past the stop";
+    screenshot(window, "frmReport_SecOperation_past_the_hour");
 }
 
 TEST_F(GraphWindows, TheMarksWindowsShowEachSearchOnAClearedPicture)

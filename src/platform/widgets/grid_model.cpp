@@ -101,7 +101,9 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     case Qt::BackgroundRole:
         if (cell.column() == row.marked_column)
             return QBrush(Theme::marked);
-        return look.is_label || row.is_summary ? QBrush(Theme::heading) : QVariant();
+        if (look.is_label || row.is_summary)
+            return QBrush(Theme::heading);
+        return look.background.isValid() ? QBrush(look.background) : QVariant();
     case Qt::ForegroundRole:
         return is_link ? QPalette().link() : look.is_label ? QBrush(Theme::accent) : QVariant();
     case Qt::FontRole: {

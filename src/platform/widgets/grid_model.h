@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QStringList>
 
 #include <functional>
@@ -17,6 +18,8 @@ public:
         Qt::Alignment alignment = Qt::AlignHCenter;
         bool is_label = false;
         bool is_link = false;
+        /// Behind the cells of the column, when it is valid.
+        QColor background;
         bool is_editable = false;
         /// When given, the column is editable only in the rows for which it holds.
         std::function<bool(int row)> editable_in;

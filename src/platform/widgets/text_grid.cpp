@@ -184,6 +184,12 @@ void TextGrid::set_link_column(int column)
     viewport()->update();
 }
 
+void TextGrid::set_back_colour(int column, const QColor& colour)
+{
+    model_->column(column).background = colour;
+    viewport()->update();
+}
+
 void TextGrid::set_editable(int column, const QStringList& choices)
 {
     model_->column(column).is_editable = true;

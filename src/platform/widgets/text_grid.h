@@ -46,6 +46,8 @@ public:
     void set_label_column(int column);
     /// Makes the cells look like links; `cell_activated` tells when one is followed.
     void set_link_column(int column);
+    /// Gives the cells of a column a background of their own, which label cells and totals do not take.
+    void set_back_colour(int column, const QColor& colour);
     /// Lets the user type into the cells, or, given `choices`, pick from a drop-down list.
     void set_editable(int column, const QStringList& choices = {});
     /// Lets the user type into the cells of the rows for which `in_row` holds, as the grid stands when they begin.
