@@ -51,6 +51,16 @@ int integer_of(QStringView text)
     return round_half_even(number_of(text));
 }
 
+double count_of(QStringView text)
+{
+    QString packed;
+    packed.reserve(text.size());
+    for (const QChar character : text)
+        if (character != ' ' && character != '\t' && character != '\n')
+            packed += character;
+    return to_number(numeric_start(packed)).value_or(0);
+}
+
 QString number_text(double value)
 {
     return format_number(value, "0.######");

@@ -144,6 +144,18 @@ TEST_F(DailyForm, PutsEachValueInItsCell)
     EXPECT_THAT(form.drawn<DrawnPolyline>(), Not(IsEmpty()));
 }
 
+TEST_F(DailyForm, CountsSkipTheirBlanksAndTakeTheNumberTheyBeginWith)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2 1", "21"}, {"0 4", "4"}, {" 7\t", "7"}, {"03", "3"}, {"", "0"}, {"x2", "0"}, {"5x1", "5"}, {"1\r2", "1"},
+    };
+    for (const auto& [stored, printed] : cases) {
+        report.graph.day.Brack = report.graph.day.UnderDrive = stored;
+        EXPECT_EQ(in_cell(daily().page(0).surface, 24, 13.1), QString("Quick brake Freq.= ") + printed) << stored;
+        EXPECT_EQ(in_cell(extended().page(0).surface, 27, 13.1), QString("Under drive Freq= ") + printed) << stored;
+    }
+}
+
 TEST_F(DailyForm, ExtendedFormHasItsOwnRulingAndEntries)
 {
     EXPECT_THAT(rows_ruled_at(daily().page(0).surface, 15), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
