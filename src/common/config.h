@@ -43,9 +43,9 @@ struct Cls_Config {
     /// Encrypted; see Program::transfer_password.
     QString S_Password;
 
-    /// An engine-speed sensor is fitted.
+    /// An engine-speed sensor is fitted; only a stored 1 says so.
     bool C_RPM = false;
-    /// The daily report shows the maintenance.
+    /// The daily report shows the maintenance; only a stored 1 asks for it.
     bool C_Oil = false;
     /// A day's over-speed minutes and mark are computed anew whenever it is loaded.
     bool C_VAL = false;

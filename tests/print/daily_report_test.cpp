@@ -156,6 +156,18 @@ TEST_F(DailyForm, CountsSkipTheirBlanksAndTakeTheNumberTheyBeginWith)
     }
 }
 
+TEST_F(DailyForm, SensorAndMaintenanceSettingsAreOnOnlyAtOne)
+{
+    for (const auto& [setting, on] : {std::pair("1", true), {"2", false}, {"-1", false}, {"0", false}}) {
+        database.execute("UPDATE S_D14 SET D_F15 = ?1, D_F16 = ?1", {setting});
+        config.load_settings(database);
+        const Surface form = daily().page(0).surface;
+        EXPECT_EQ(in_cell(form, 30, 13.1), on ? "R.P.M sensor      = Bad" : "") << setting;
+        EXPECT_EQ(in_cell(form, 24, 16.7), on ? "Oil filter" : "") << setting;
+        EXPECT_EQ(rows_ruled_at(form, 18).back(), on ? 30 : 19) << setting;
+    }
+}
+
 TEST_F(DailyForm, ExtendedFormHasItsOwnRulingAndEntries)
 {
     EXPECT_THAT(rows_ruled_at(daily().page(0).surface, 15), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
