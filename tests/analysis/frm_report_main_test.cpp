@@ -201,6 +201,19 @@ TEST_F(AnalysisWindow, PreviewsTheMarkedReportByEachCarsOwnLimit)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(AnalysisWindow, FilesEachRowUnderItsDaysKeyWhateverItsSummarySays)
+{
+    add_day("00010011090301");
+    add_day("00010011090301", "D_D2", {{"D_F2", "0800001E3C"}});
+    database.execute("UPDATE D_D1 SET D_F2 = '0002', D_F3 = '0012', D_F4 = '090305'");
+    for (const AnalysisKind kind : {RT_QUICK_BRAKE, RT_OVER_SPEED, RT_LONG_OVER, RT_SPEED_RATE}) {
+        open_for(kind);
+        preview("0001", "0011");
+        EXPECT_FALSE(previewed_page().contains("2009-03-05")) << kind;
+        EXPECT_THAT(printed("DISTINCT D_F1 || D_F2 || ' ' || D_F3"), ElementsAre("00010011 2009-03-01")) << kind;
+    }
+}
+
 TEST_F(AnalysisWindow, NumbersTheRowsOfEachDayFromZeroAsWholeNumbers)
 {
     add_day("00010011090301", "D_D3", {{"D_F5", QString("5F").repeated(7)}});

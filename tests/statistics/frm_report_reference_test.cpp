@@ -411,6 +411,16 @@ TEST_F(StatisticsWindow, SpeedBandsAreAlwaysPreviewed)
     expect_on_page({day.c_str(), shares.c_str()});
 }
 
+TEST_F(StatisticsWindow, DatesASpeedBandRowByItsDaysKey)
+{
+    add_day("00020011090302", 20, {{"D_F4", "090305"}});
+    open_for(ST_CAR_DAY);
+    click(*window, "Opt_Report_Type_8");
+    preview(0);
+    EXPECT_THAT(printed("D_F3"), ElementsAre("2009-03-02"));
+    EXPECT_THAT(previewed_page().toStdString(), testing::Not(testing::HasSubstr("2009-03-05")));
+}
+
 TEST_F(StatisticsWindow, ShowsEachCarsOwnFuelMileageOrNone)
 {
     database.execute("UPDATE S_D1 SET D_F10 = '1234.5' WHERE D_F1 = '0001'");
