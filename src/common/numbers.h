@@ -13,6 +13,8 @@ namespace fenro {
 /// The number that the text is, blanks around it aside; nothing for any other text, the empty one included.
 std::optional<double> to_number(QStringView text);
 bool is_numeric(QStringView text);
+/// The same, and also a number whose thousands are grouped as a format pattern groups them: "1,234.50", not "1,5".
+std::optional<double> grouped_number(QStringView text);
 /// Whether the text is not empty and holds 0..9 only.
 bool is_digits(QStringView text);
 

@@ -459,5 +459,37 @@ TEST_F(StatisticsWindow, ShowsEachCarsOwnFuelMileageOrNone)
                 ElementsAre("1234.5", "0003", ""));
 }
 
+TEST_F(StatisticsWindow, AFuelMileageIsANumberAlikeInTheRowThePreviewAndTheSheet)
+{
+    add_day("00010011090301");
+    add_day("00020011090302");
+    // As stored, as the row keeps it, whether it is a number, and the sum on the page and on the sheet.
+    const struct {
+        const char *stored, *row;
+        bool number;
+        const char *sum, *sheet_sum;
+    } cases[] = {
+        {"1e3", "1e3", false, "2.50", "2.5"},
+        {"1,5", "1,5", false, "2.50", "2.5"},
+        {"0x10", "0x10", false, "2.50", "2.5"},
+        {" 12.5 ", "12.50", true, "15.00", "15"},
+        {"1234.5", "1,234.50", true, "1,237.00", "1237"},
+    };
+    for (const auto& c : cases) {
+        database.execute("UPDATE S_D1 SET D_F10 = ? WHERE D_F1 = '0001'", {c.stored});
+        open_for(ST_DRIVER_DAY);
+        choose(*window, "Combo1", "Crystal Report");
+        type(*window, "tdbtxt2", "0011");
+        preview();
+        EXPECT_THAT(printed("D_F9"), ElementsAre(c.row, "2.50")) << c.stored;
+        EXPECT_THAT(previewed_column("km_per_litre").mid(0, 3), ElementsAre(c.row, "2.50", c.sum)) << c.stored;
+
+        type(*window, "tdbtxt2", "0011");
+        const XlsxSheet sheet = workbook();
+        EXPECT_EQ(sheet.type("I6"), c.number ? "number" : "text") << c.stored;
+        EXPECT_EQ(sheet.value("I8"), c.sheet_sum) << c.stored;
+    }
+}
+
 } // namespace
 } // namespace fenro
