@@ -1,5 +1,6 @@
 #include "common/config.h"
 
+#include "common/numbers.h"
 #include "platform/database.h"
 
 #include <variant>
@@ -74,8 +75,12 @@ void Cls_Config::load_criteria(Database& database)
     if (!row.next())
         return;
     B_Val1 = row.text(0);
-    for (int field = 1; int* value : {&B_Val2, &B_Val3, &B_Val4, &B_Val5, &B_Val6, &B_Val7, &B_Val8, &B_Val9, &B_Val10,
-                                      &B_Val11, &B_Val12, &B_Val13, &B_Val14, &B_Val15})
+    B_Val2 = row.integer(1);
+    B_Val3 = row.integer(2);
+    const std::optional<double> standard_speed = to_number(row.text(3));
+    B_Val4 = standard_speed ? std::optional(round_half_even(*standard_speed)) : std::nullopt;
+    for (int field = 4; int* value : {&B_Val5, &B_Val6, &B_Val7, &B_Val8, &B_Val9, &B_Val10, &B_Val11, &B_Val12,
+                                      &B_Val13, &B_Val14, &B_Val15})
         *value = row.integer(field++);
 }
 

@@ -53,7 +53,11 @@ QString car_on_route(const QString& column);
 
 std::optional<Driver> find_driver(Database& database, const QString& code);
 
-/// The over-speed limit in km/h: the car's own when that is a number above 0, else the standard speed.
+/// The over-speed limit in km/h: the car's own when that is a number above 0, else the standard speed, which may be
+/// unknown.
+std::optional<int> known_speed_limit(const QString& own_limit, const Criteria& criteria);
+/// The same with an unknown standard speed as 0, as scoring, the graphs and the imports take it. A report has no
+/// output then (see report_speed_limit).
 int speed_limit(const QString& own_limit, const Criteria& criteria);
 /// The same for a car code, which need not be registered.
 int speed_limit(Database& database, const QString& car_code, const Criteria& criteria);

@@ -215,6 +215,27 @@ TEST_F(StatisticsWindow, JudgesEachDayByItsOwnCar)
     }
 }
 
+TEST_F(StatisticsWindow, AStandardSpeedThatCannotBeReadGivesNoReportOfACarWithoutALimit)
+{
+    add_day("00010011090301");
+    add_day("00020011090302");
+    database.execute("UPDATE S_D10 SET D_F4 = 'abc'");
+    app.Obj_Config.load_criteria(database);
+    for (const StatisticsKind kind : {ST_CAR_TOTAL, ST_DRIVER_TOTAL}) {
+        open_for(kind);
+        preview();
+        EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str())) << kind;
+        EXPECT_EQ(app.windows().active(), window);
+    }
+
+    database.execute("UPDATE S_D1 SET D_F23 = '70' WHERE D_F1 = '0002'");
+    open_for(ST_CAR_TOTAL);
+    preview();
+    app.windows().close("ReportWindow");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(printed("D_F1 || ' ' || D_F10"), ElementsAre("0001 0", "0002 20"));
+}
+
 TEST_F(StatisticsWindow, ChecksComeBeforeAnyOutput)
 {
     add_day("00010011090301");
