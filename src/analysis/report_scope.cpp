@@ -78,13 +78,6 @@ ReportScope look_up_scope(Database& database, const ReportInput& input, const Re
     return scope;
 }
 
-int report_speed_limit(const Car& car, const Criteria& criteria)
-{
-    if (const std::optional<int> limit = known_speed_limit(car.own_limit, criteria))
-        return *limit;
-    throw Failure("car " + car.code + " has no speed limit, and the standard speed of the criteria is no number");
-}
-
 QList<QStringList> list_days_started(Database& database, QDate date, const QString& route)
 {
     return list_summaries(database, "D_F2, D_F3, D_F4", {date, date}, route);

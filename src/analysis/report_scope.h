@@ -55,10 +55,6 @@ std::optional<Message> objection_to(const ReportInput& input, const ReportNeeds&
 /// not registered throws a Failure.
 ReportScope look_up_scope(Database& database, const ReportInput& input, const ReportNeeds& needs);
 
-/// The limit that a report holds a car to. A car without a limit of its own takes the criteria's standard speed, and
-/// when that is no number the report has no output: this throws a Failure.
-int report_speed_limit(const Car& car, const Criteria& criteria);
-
 /// Car, driver and YYMMDD of each day that started on `date`, by car. Only `all_routes` lists unregistered cars.
 QList<QStringList> list_days_started(Database& database, QDate date, const QString& route);
 /// Each car and driver with a day in the period, once, by car. The two dates may come in either order.

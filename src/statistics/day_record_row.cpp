@@ -1,6 +1,5 @@
 #include "statistics/day_record_row.h"
 
-#include "analysis/report_scope.h"
 #include "common/digit_texts.h"
 #include "common/numbers.h"
 

@@ -227,6 +227,12 @@ TEST_F(StatisticsWindow, AStandardSpeedThatCannotBeReadGivesNoReportOfACarWithou
         EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str())) << kind;
         EXPECT_EQ(app.windows().active(), window);
     }
+    // The marks of the days, which that search stores, stay as they were.
+    open_for(ST_DAY_MARKS);
+    type(*window, "tdbtxt2", "0011");
+    preview();
+    EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str()));
+    EXPECT_THAT(database.column("SELECT quote(D_F16) FROM D_D1"), ElementsAre("NULL", "NULL"));
 
     database.execute("UPDATE S_D1 SET D_F23 = '70' WHERE D_F1 = '0002'");
     open_for(ST_CAR_TOTAL);
