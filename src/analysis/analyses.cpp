@@ -45,7 +45,12 @@ void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const Report
         return;
     for (const QString& key : summarised_days(database, scope, analysis.day_table)) {
         working();
-        const DayRecord day = load_day(database, DayKey::from_text(key), config);
+        const DayKey day_key = DayKey::from_text(key);
+        DayRecord day = load_day(database, day_key, config);
+        // The rows of a day are filed under its key, whatever its summary's own fields say.
+        day.CarCode = day_key.car;
+        day.DriveCode = day_key.driver;
+        day.StartDay = day_key.date;
         for (const PrintRow& row : rows_of(day))
             add_print_row(database, row);
     }

@@ -8,6 +8,7 @@ namespace fenro {
 
 QMap<QString, QString> report_values(const ReportScope& scope, const Cls_Config& config)
 {
+    const std::optional<int> limit = known_speed_limit(scope.car.own_limit, config.criteria());
     return {{"Company_Name", config.U_Name},
             {"Start_Date", scope.period.begin.toString(Qt::ISODate)},
             {"End_Date", scope.period.end.toString(Qt::ISODate)},
@@ -15,7 +16,7 @@ QMap<QString, QString> report_values(const ReportScope& scope, const Cls_Config&
             {"Management_Number", scope.car.management_number},
             {"Driver_Code", scope.driver.code},
             {"Driver_Name", scope.driver.name},
-            {"Base_Speed", QString::number(speed_limit(scope.car.own_limit, config.criteria()))}};
+            {"Base_Speed", limit ? QString::number(*limit) : QString()}};
 }
 
 ReportData print_table_data(const ReportScope& scope, const Cls_Config& config, const PrintRows& rows)

@@ -9,7 +9,7 @@
 namespace fenro {
 
 /// Company_Name, Start_Date, End_Date, Car_Code, Management_Number, Driver_Code, Driver_Name and Base_Speed, which is
-/// the limit of the scope's car.
+/// the limit of the scope's car, and empty when that is not known.
 QMap<QString, QString> report_values(const ReportScope& scope, const Cls_Config& config);
 
 /// Those values, and the rows with the fields D_F0 to D_F18.

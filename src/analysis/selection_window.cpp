@@ -138,6 +138,8 @@ void SelectionWindow::preview()
         return;
     }
     const ReportScope scope = look_up_scope(app_.database(), input(), needs());
+    if (needs().car)
+        report_speed_limit(scope.car, app_.criteria()); // before anything is built or shown
     app_.Obj_Report = scope.selection();
     make_report(scope);
 }

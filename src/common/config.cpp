@@ -1,5 +1,6 @@
 #include "common/config.h"
 
+#include "common/numbers.h"
 #include "platform/database.h"
 
 #include <variant>
@@ -9,9 +10,13 @@ namespace {
 
 using C = Cls_Config;
 
+/// What turns a flag on.
+enum class FlagOn { AnythingButZero, OnlyOne };
+
 const struct {
     const char* column;
     std::variant<QString C::*, int C::*, bool C::*> member;
+    FlagOn flag_on = FlagOn::AnythingButZero;
 } settings[] = {
     {"D_F1", &C::U_Name},
     {"D_F5", &C::login_name},
@@ -22,8 +27,8 @@ const struct {
     {"D_F11", &C::S_Port},
     {"D_F12", &C::S_User},
     {"D_F13", &C::S_Password},
-    {"D_F15", &C::C_RPM},
-    {"D_F16", &C::C_Oil},
+    {"D_F15", &C::C_RPM, FlagOn::OnlyOne},
+    {"D_F16", &C::C_Oil, FlagOn::OnlyOne},
     {"D_F17", &C::Graph_Max_Speed},
     {"D_F18", &C::Graph_Max_Rpm},
     {"D_F19", &C::Rpm_Line_Count_X10},
@@ -31,15 +36,23 @@ const struct {
     {"D_F21", &C::NonDrive_Minutes},
 };
 
-void read_setting(const Recordset& row, const char* column, QString& text)
+void read_setting(const Recordset& row, const char* column, QString& text, FlagOn)
 {
     text = row.optional_text(column).value_or(text);
 }
 
-void read_setting(const Recordset& row, const char* column, std::integral auto& number)
+void read_setting(const Recordset& row, const char* column, int& number, FlagOn)
 {
     if (!row.text(column).trimmed().isEmpty())
         number = row.integer(column);
+}
+
+/// A setting of 2 or -1 is no "on" for a flag that only 1 turns on.
+void read_setting(const Recordset& row, const char* column, bool& flag, FlagOn on)
+{
+    int number = flag;
+    read_setting(row, column, number, on);
+    flag = on == FlagOn::OnlyOne ? number == 1 : number != 0;
 }
 
 } // namespace
@@ -62,8 +75,12 @@ void Cls_Config::load_criteria(Database& database)
     if (!row.next())
         return;
     B_Val1 = row.text(0);
-    for (int field = 1; int* value : {&B_Val2, &B_Val3, &B_Val4, &B_Val5, &B_Val6, &B_Val7, &B_Val8, &B_Val9, &B_Val10,
-                                      &B_Val11, &B_Val12, &B_Val13, &B_Val14, &B_Val15})
+    B_Val2 = row.integer(1);
+    B_Val3 = row.integer(2);
+    const std::optional<double> standard_speed = to_number(row.text(3));
+    B_Val4 = standard_speed ? std::optional(round_half_even(*standard_speed)) : std::nullopt;
+    for (int field = 4; int* value : {&B_Val5, &B_Val6, &B_Val7, &B_Val8, &B_Val9, &B_Val10, &B_Val11, &B_Val12,
+                                      &B_Val13, &B_Val14, &B_Val15})
         *value = row.integer(field++);
 }
 
@@ -73,7 +90,8 @@ void Cls_Config::load_settings(Database& database)
     if (!row.next())
         return;
     for (const auto& setting : settings)
-        std::visit([&](auto member) { read_setting(row, setting.column, this->*member); }, setting.member);
+        std::visit([&](auto member) { read_setting(row, setting.column, this->*member, setting.flag_on); },
+                   setting.member);
 }
 
 void Cls_Config::DB_Edit(Database& database) const

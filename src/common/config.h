@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace fenro {
 
 class Database;
@@ -11,8 +13,9 @@ struct Criteria {
     int standard_marks = 0;
     /// Deductions are scaled to a day of this length; 0 makes every mark 0.
     int standard_distance_km = 0;
-    /// The limit of the cars that have none of their own.
-    int standard_speed = 0;
+    /// The limit of the cars that have none of their own; nothing when the criteria row's text is no number, which the
+    /// criteria window lets through.
+    std::optional<int> standard_speed;
     int per_sudden_acceleration = 0;
     int per_sudden_braking = 0;
     int per_long_over_speed = 0;
@@ -43,9 +46,9 @@ struct Cls_Config {
     /// Encrypted; see Program::transfer_password.
     QString S_Password;
 
-    /// An engine-speed sensor is fitted.
+    /// An engine-speed sensor is fitted; only a stored 1 says so.
     bool C_RPM = false;
-    /// The daily report shows the maintenance.
+    /// The daily report shows the maintenance; only a stored 1 asks for it.
     bool C_Oil = false;
     /// A day's over-speed minutes and mark are computed anew whenever it is loaded.
     bool C_VAL = false;
@@ -58,9 +61,11 @@ struct Cls_Config {
     int NonDrive_Minutes = 10;
 
     // D_F1..D_F15 of the newest row of S_D10; `criteria` gives them their meaning. B_Val4 is always the standard
-    // speed: a car's own limit is never put here.
+    // speed, and nothing when its text is no number: a car's own limit is never put here.
     QString B_Val1;
-    int B_Val2 = 0, B_Val3 = 0, B_Val4 = 0, B_Val5 = 0, B_Val6 = 0, B_Val7 = 0, B_Val8 = 0;
+    int B_Val2 = 0, B_Val3 = 0;
+    std::optional<int> B_Val4 = 0;
+    int B_Val5 = 0, B_Val6 = 0, B_Val7 = 0, B_Val8 = 0;
     int B_Val9 = 0, B_Val10 = 0, B_Val11 = 0, B_Val12 = 0, B_Val13 = 0, B_Val14 = 0, B_Val15 = 0;
 
     Criteria criteria() const;

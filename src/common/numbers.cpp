@@ -1,7 +1,6 @@
 #include "common/numbers.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace fenro {
 namespace {
@@ -14,21 +13,30 @@ bool is_digit(QChar character)
 /// The sign, digits and point that the text begins with.
 QStringView numeric_start(QStringView text)
 {
-    qsizetype end = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
-    for (bool point_seen = false; end < text.size(); ++end)
-        if (!is_digit(text[end]) && (text[end] != '.' || std::exchange(point_seen, true)))
-            break;
-    return text.first(end);
+    return text.first(decimal_start_length(text));
 }
 
 } // namespace
 
 std::optional<double> to_number(QStringView text)
 {
+    return decimal_value(text);
+}
+
+std::optional<double> grouped_number(QStringView text)
+{
     text = text.trimmed();
-    bool read = false;
-    const double value = text.toDouble(&read);
-    return read && numeric_start(text).size() == text.size() ? std::optional(value) : std::nullopt;
+    if (!text.contains(','))
+        return to_number(text);
+    const qsizetype sign = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
+    const qsizetype point = text.indexOf('.');
+    if (point >= 0 && text.sliced(point).contains(','))
+        return std::nullopt;
+    const QList<QStringView> groups = text.sliced(sign, (point < 0 ? text.size() : point) - sign).split(',');
+    const bool grouped =
+        !groups.front().isEmpty() && groups.front().size() <= 3 &&
+        std::all_of(groups.begin() + 1, groups.end(), [](QStringView group) { return group.size() == 3; });
+    return grouped ? to_number(text.toString().remove(',')) : std::nullopt;
 }
 
 bool is_numeric(QStringView text)
@@ -49,6 +57,16 @@ double number_of(QStringView text)
 int integer_of(QStringView text)
 {
     return round_half_even(number_of(text));
+}
+
+double count_of(QStringView text)
+{
+    QString packed;
+    packed.reserve(text.size());
+    for (const QChar character : text)
+        if (character != ' ' && character != '\t' && character != '\n')
+            packed += character;
+    return to_number(numeric_start(packed)).value_or(0);
 }
 
 QString number_text(double value)

@@ -13,6 +13,8 @@ namespace fenro {
 /// The number that the text is, blanks around it aside; nothing for any other text, the empty one included.
 std::optional<double> to_number(QStringView text);
 bool is_numeric(QStringView text);
+/// The same, and also a number whose thousands are grouped as a format pattern groups them: "1,234.50", not "1,5".
+std::optional<double> grouped_number(QStringView text);
 /// Whether the text is not empty and holds 0..9 only.
 bool is_digits(QStringView text);
 
@@ -20,6 +22,9 @@ bool is_digits(QStringView text);
 double number_of(QStringView text);
 /// The same as a whole number, halves to even.
 int integer_of(QStringView text);
+/// A count as a day's summary holds it, such as "03" or "2 1": blanks, tabs and line feeds are passed over wherever
+/// they stand, and the number that the rest begins with is taken; 0 when it begins with none.
+double count_of(QStringView text);
 
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);

@@ -28,7 +28,8 @@ struct MarksTrend {
 };
 
 /// One driver's marks from `first` to `last` (YYMMDD). The days that have speeds are scored anew by `criteria` and
-/// their marks stored, all or none; the total is the average of those.
+/// their marks stored, all or none; the total is the average of those. A day of a car whose limit is not known stores
+/// none of them and throws a Failure.
 MarksTrend DB_Search_DayAVG(Database& database, const Criteria& criteria, const QString& first, const QString& last,
                             const QString& driver);
 

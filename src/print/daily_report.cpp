@@ -116,11 +116,11 @@ void draw_counts(FormSheet& sheet, Form form, const DailyReport& report, bool ha
 
     const bool extended = form == Form::Extended;
     const std::pair<TextId, double> counts[] = {{Text::OverspeedCount, day.OverSpeed_Count},
-                                                {Text::QuickAccelerationCount, number_of(day.Acceleration)},
-                                                {Text::QuickBrakeCount, number_of(day.Brack)},
-                                                {Text::LongOverspeedCount, number_of(day.LKEngin)},
-                                                {Text::EngineOverRotation, extended ? number_of(day.Engin) : 0},
-                                                {Text::UnderDriveCount, extended ? number_of(day.UnderDrive) : 0}};
+                                                {Text::QuickAccelerationCount, count_of(day.Acceleration)},
+                                                {Text::QuickBrakeCount, count_of(day.Brack)},
+                                                {Text::LongOverspeedCount, count_of(day.LKEngin)},
+                                                {Text::EngineOverRotation, extended ? count_of(day.Engin) : 0},
+                                                {Text::UnderDriveCount, extended ? count_of(day.UnderDrive) : 0}};
     int row = 22;
     for (const auto& [caption, count] : counts)
         put(row++, caption, number_text(count));

@@ -35,7 +35,8 @@ enum RecordField {
 /// The minutes of the moving runs that are longer than `non_drive_minutes`. The day graph cuts a day differently.
 int driving_minutes(const MinuteValues& speeds, int non_drive_minutes);
 
-/// Counts the over-speed minutes and works out the mark anew, by the limit of the day's car.
+/// Counts the over-speed minutes and works out the mark anew, by the limit of the day's car. Throws a Failure when that
+/// limit is not known, so that the report has no output.
 PrintRow CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
                          const Cls_Config& config);
 

@@ -52,6 +52,13 @@ DayRecord read_day(const Recordset& days)
     return day;
 }
 
+/// A band row is dated by its day's key, whatever its summary's own date says.
+PrintRow speed_band_row(DayRecord day, const QString& day_key)
+{
+    day.StartDay = DayKey::from_text(day_key).date;
+    return CAL_SPEED_DIST(day).front();
+}
+
 bool has_parity(const QString& day_key, DayParity parity)
 {
     return parity == DayParity::All || (integer_of(day_key.right(2)) % 2 == 1) == (parity == DayParity::Odd);
@@ -76,7 +83,7 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
         if (car->second.records_on_card())
             day.SysSerialNumber = day.SysMachineNum = no_serial_number;
         add_print_row(database,
-                      bands ? CAL_SPEED_DIST(day).front() : CAL_RECORD_DATA(day, car->second, request, config));
+                      bands ? speed_band_row(day, days.text(0)) : CAL_RECORD_DATA(day, car->second, request, config));
     }
     sort_print_table_by_codes(database);
 }

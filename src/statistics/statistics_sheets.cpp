@@ -27,12 +27,13 @@ SheetTemplate sheet_template(const QString& name, const ReportLayout& layout, in
     return sheet;
 }
 
-/// A figure keeps its whole precision, and shows the decimals that it has in the preview.
+/// A figure keeps its whole precision, and shows the decimals that it has in the preview. The table holds its figures
+/// as numbers: a text is written as it stands, also where it looks like one ("1e3").
 CellValue sheet_cell(const QVariant& cell, const ReportColumn& column)
 {
     bool is_number = false;
     const double number = cell.toDouble(&is_number);
-    if (!is_number || column.format.isEmpty())
+    if (!is_number || cell.typeId() == QMetaType::QString || column.format.isEmpty())
         return cell.toString();
     if (column.format == minutes_format)
         return std::chrono::minutes(round_half_even(number));

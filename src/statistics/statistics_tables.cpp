@@ -33,10 +33,10 @@ constexpr std::pair<RecordField, const char*> figure_names[] = {
 constexpr int date_length = 6;
 
 /// A figure of a row, whose thousands may be grouped ("1,234.50"). Nothing for a cell that holds none, such as the
-/// mileage of a car that has no fuel mileage.
+/// mileage of a car that has no fuel mileage or one whose text the row keeps as it stands ("1e3").
 std::optional<double> figure_of(const PrintRow& row, RecordField field)
 {
-    return to_number(row.text(field).remove(','));
+    return grouped_number(row.text(field));
 }
 
 /// Sums up some rows. A figure is summed and averaged over the rows that have it; without any, its cells stay empty.

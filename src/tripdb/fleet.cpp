@@ -1,6 +1,7 @@
 #include "tripdb/fleet.h"
 
 #include "common/numbers.h"
+#include "platform/failure.h"
 #include "tripdb/schema.h"
 
 namespace fenro {
@@ -38,6 +39,13 @@ void register_car(Database& database, const QString& code, const QString& kind, 
     database.insert("S_D1", car);
     database.save("S_D13", countdown); // a deleted car may have left its row
     transaction.commit();
+}
+
+int known_for_report(const std::optional<int>& limit, const QString& car_code)
+{
+    if (!limit)
+        throw Failure("car " + car_code + " has no speed limit of its own, and the standard speed is no number");
+    return *limit;
 }
 
 } // namespace
@@ -81,10 +89,15 @@ std::optional<Driver> find_driver(Database& database, const QString& code)
     return row.next() ? std::optional(Driver{code, row.text(0)}) : std::nullopt;
 }
 
-int speed_limit(const QString& own_limit, const Criteria& criteria)
+std::optional<int> known_speed_limit(const QString& own_limit, const Criteria& criteria)
 {
     const int own = round_half_even(to_number(own_limit).value_or(0));
     return own > 0 ? own : criteria.standard_speed;
+}
+
+int speed_limit(const QString& own_limit, const Criteria& criteria)
+{
+    return known_speed_limit(own_limit, criteria).value_or(0);
 }
 
 int speed_limit(Database& database, const QString& car_code, const Criteria& criteria)
@@ -92,10 +105,20 @@ int speed_limit(Database& database, const QString& car_code, const Criteria& cri
     return speed_limit(database.value("SELECT D_F23 FROM S_D1 WHERE D_F1 = ?", {car_code}).value_or(""), criteria);
 }
 
+int report_speed_limit(const Car& car, const Criteria& criteria)
+{
+    return known_for_report(known_speed_limit(car.own_limit, criteria), car.code);
+}
+
 SpeedLimits::SpeedLimits(Database& database, const Criteria& criteria) : standard_(criteria.standard_speed)
 {
     for (const Car& car : list_cars(database))
-        limits_.insert(car.code, speed_limit(car.own_limit, criteria));
+        limits_.insert(car.code, known_speed_limit(car.own_limit, criteria));
+}
+
+int SpeedLimits::for_report(const QString& car_code) const
+{
+    return known_for_report(known_of(car_code), car_code);
 }
 
 void register_pack_car(Database& database, const QString& code, const Cls_Inspection& intervals)
@@ -106,7 +129,8 @@ void register_pack_car(Database& database, const QString& code, const Cls_Inspec
 void register_card_car(Database& database, const QString& code, const Cls_Inspection& intervals,
                        const Criteria& criteria)
 {
-    register_car(database, code, card_medium, criteria.standard_speed, intervals);
+    // A limit of 0 is none of the car's own, so an unknown standard speed leaves the car to the criteria.
+    register_car(database, code, card_medium, criteria.standard_speed.value_or(0), intervals);
     database.execute("UPDATE S_D1 SET D_F6 = ?1 WHERE D_F1 = ?2 AND D_F6 IS NOT ?1", {card_medium, code});
 }
 

@@ -53,20 +53,30 @@ QString car_on_route(const QString& column);
 
 std::optional<Driver> find_driver(Database& database, const QString& code);
 
-/// The over-speed limit in km/h: the car's own when that is a number above 0, else the standard speed.
+/// The over-speed limit in km/h: the car's own when that is a number above 0, else the standard speed, which may be
+/// unknown.
+std::optional<int> known_speed_limit(const QString& own_limit, const Criteria& criteria);
+/// The same with an unknown standard speed as 0, as scoring, the graphs and the imports take it.
 int speed_limit(const QString& own_limit, const Criteria& criteria);
 /// The same for a car code, which need not be registered.
 int speed_limit(Database& database, const QString& car_code, const Criteria& criteria);
+/// The limit that a report holds a car to. A report has no output when the limit is not known: this throws a Failure.
+int report_speed_limit(const Car& car, const Criteria& criteria);
 
 /// The limits of all cars, for work over many days.
 class SpeedLimits {
 public:
     SpeedLimits(Database& database, const Criteria& criteria);
-    int of(const QString& car_code) const { return limits_.value(car_code, standard_); }
+    /// As speed_limit gives it.
+    int of(const QString& car_code) const { return known_of(car_code).value_or(0); }
+    /// As report_speed_limit gives it.
+    int for_report(const QString& car_code) const;
 
 private:
-    QHash<QString, int> limits_;
-    int standard_;
+    std::optional<int> known_of(const QString& car_code) const { return limits_.value(car_code, standard_); }
+
+    QHash<QString, std::optional<int>> limits_;
+    std::optional<int> standard_;
 };
 
 // These add a row for a code that the register lacks, and leave a registered one as it is.

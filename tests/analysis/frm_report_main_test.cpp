@@ -201,6 +201,54 @@ TEST_F(AnalysisWindow, PreviewsTheMarkedReportByEachCarsOwnLimit)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(AnalysisWindow, FilesEachRowUnderItsDaysKeyWhateverItsSummarySays)
+{
+    add_day("00010011090301");
+    add_day("00010011090301", "D_D2", {{"D_F2", "0800001E3C"}});
+    database.execute("UPDATE D_D1 SET D_F2 = '0002', D_F3 = '0012', D_F4 = '090305'");
+    for (const AnalysisKind kind : {RT_QUICK_BRAKE, RT_OVER_SPEED, RT_LONG_OVER, RT_SPEED_RATE}) {
+        open_for(kind);
+        preview("0001", "0011");
+        EXPECT_FALSE(previewed_page().contains("2009-03-05")) << kind;
+        EXPECT_THAT(printed("DISTINCT D_F1 || D_F2 || ' ' || D_F3"), ElementsAre("00010011 2009-03-01")) << kind;
+    }
+}
+
+TEST_F(AnalysisWindow, AStandardSpeedThatCannotBeReadGivesNoReportOfACarWithoutALimit)
+{
+    add_day("00010011090301");
+    add_day("00020011090301");
+    for (const SqlValue& standard_speed : {SqlValue(std::nullopt), SqlValue(""), SqlValue("abc"), SqlValue(" 80x")}) {
+        database.execute("UPDATE S_D10 SET D_F4 = ?", {standard_speed});
+        app.Obj_Config.load_criteria(database);
+        for (const char* output : {"Crystal Report", "Excel"}) {
+            open_for(RT_OVER_SPEED);
+            choose(*window, "Combo1", output);
+            preview("0002", "0011");
+            EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str())) << output;
+            EXPECT_EQ(app.windows().active(), window);
+            EXPECT_THAT(dialogs.opened_documents, IsEmpty());
+        }
+        open_for(RT_DAILY_REPORT);
+        preview("0002", "0011");
+        EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str()));
+        EXPECT_EQ(app.windows().active(), window);
+
+        // A car with a limit of its own has no need of the standard speed.
+        open_for(RT_OVER_SPEED);
+        choose(*window, "Combo1", "Crystal Report");
+        preview("0001", "0011");
+        EXPECT_TRUE(previewed_page().contains("90 km/h"));
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+
+    database.execute("UPDATE S_D10 SET D_F4 = ' 85 '");
+    app.Obj_Config.load_criteria(database);
+    preview("0002", "0011");
+    EXPECT_TRUE(previewed_page().contains("85 km/h"));
+    EXPECT_THAT(printed("D_F4 || ' ' || D_F5"), ElementsAre("00:02 95"));
+}
+
 TEST_F(AnalysisWindow, NumbersTheRowsOfEachDayFromZeroAsWholeNumbers)
 {
     add_day("00010011090301", "D_D3", {{"D_F5", QString("5F").repeated(7)}});

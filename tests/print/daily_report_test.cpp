@@ -149,6 +149,30 @@ TEST_F(DailyForm, PutsEachValueInItsCell)
     EXPECT_THAT(form.drawn<DrawnPolyline>(), Not(IsEmpty()));
 }
 
+TEST_F(DailyForm, CountsSkipTheirBlanksAndTakeTheNumberTheyBeginWith)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2 1", "21"}, {"0 4", "4"}, {" 7\t", "7"}, {"03", "3"}, {"", "0"}, {"x2", "0"}, {"5x1", "5"}, {"1\r2", "1"},
+    };
+    for (const auto& [stored, printed] : cases) {
+        report.graph.day.Brack = report.graph.day.UnderDrive = stored;
+        EXPECT_EQ(in_cell(daily().page(0).surface, 24, 13.1), QString("Quick brake Freq.= ") + printed) << stored;
+        EXPECT_EQ(in_cell(extended().page(0).surface, 27, 13.1), QString("Under drive Freq= ") + printed) << stored;
+    }
+}
+
+TEST_F(DailyForm, SensorAndMaintenanceSettingsAreOnOnlyAtOne)
+{
+    for (const auto& [setting, on] : {std::pair("1", true), {"2", false}, {"-1", false}, {"0", false}}) {
+        database.execute("UPDATE S_D14 SET D_F15 = ?1, D_F16 = ?1", {setting});
+        config.load_settings(database);
+        const Surface form = daily().page(0).surface;
+        EXPECT_EQ(in_cell(form, 30, 13.1), on ? "R.P.M sensor      = Bad" : "") << setting;
+        EXPECT_EQ(in_cell(form, 24, 16.7), on ? "Oil filter" : "") << setting;
+        EXPECT_EQ(rows_ruled_at(form, 18).back(), on ? 30 : 19) << setting;
+    }
+}
+
 TEST_F(DailyForm, ExtendedFormHasItsOwnRulingAndEntries)
 {
     EXPECT_THAT(rows_ruled_at(daily().page(0).surface, 15), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));

@@ -215,6 +215,33 @@ TEST_F(StatisticsWindow, JudgesEachDayByItsOwnCar)
     }
 }
 
+TEST_F(StatisticsWindow, AStandardSpeedThatCannotBeReadGivesNoReportOfACarWithoutALimit)
+{
+    add_day("00010011090301");
+    add_day("00020011090302");
+    database.execute("UPDATE S_D10 SET D_F4 = 'abc'");
+    app.Obj_Config.load_criteria(database);
+    for (const StatisticsKind kind : {ST_CAR_TOTAL, ST_DRIVER_TOTAL}) {
+        open_for(kind);
+        preview();
+        EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str())) << kind;
+        EXPECT_EQ(app.windows().active(), window);
+    }
+    // The marks of the days, which that search stores, stay as they were.
+    open_for(ST_DAY_MARKS);
+    type(*window, "tdbtxt2", "0011");
+    preview();
+    EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str()));
+    EXPECT_THAT(database.column("SELECT quote(D_F16) FROM D_D1"), ElementsAre("NULL", "NULL"));
+
+    database.execute("UPDATE S_D1 SET D_F23 = '70' WHERE D_F1 = '0002'");
+    open_for(ST_CAR_TOTAL);
+    preview();
+    app.windows().close("ReportWindow");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(printed("D_F1 || ' ' || D_F10"), ElementsAre("0001 0", "0002 20"));
+}
+
 TEST_F(StatisticsWindow, ChecksComeBeforeAnyOutput)
 {
     add_day("00010011090301");
@@ -413,6 +440,16 @@ TEST_F(StatisticsWindow, SpeedBandsAreAlwaysPreviewed)
     expect_on_page({day.c_str(), shares.c_str()});
 }
 
+TEST_F(StatisticsWindow, DatesASpeedBandRowByItsDaysKey)
+{
+    add_day("00020011090302", 20, {{"D_F4", "090305"}});
+    open_for(ST_CAR_DAY);
+    click(*window, "Opt_Report_Type_8");
+    preview(0);
+    EXPECT_THAT(printed("D_F3"), ElementsAre("2009-03-02"));
+    EXPECT_THAT(previewed_page().toStdString(), testing::Not(testing::HasSubstr("2009-03-05")));
+}
+
 TEST_F(StatisticsWindow, ShowsEachCarsOwnFuelMileageOrNone)
 {
     database.execute("UPDATE S_D1 SET D_F10 = '1234.5' WHERE D_F1 = '0001'");
@@ -449,6 +486,38 @@ TEST_F(StatisticsWindow, ShowsEachCarsOwnFuelMileageOrNone)
     const XlsxSheet total_sheet = workbook();
     EXPECT_THAT((QStringList{total_sheet.value("K5"), total_sheet.value("B7"), total_sheet.value("K7")}),
                 ElementsAre("1234.5", "0003", ""));
+}
+
+TEST_F(StatisticsWindow, AFuelMileageIsANumberAlikeInTheRowThePreviewAndTheSheet)
+{
+    add_day("00010011090301");
+    add_day("00020011090302");
+    // As stored, as the row keeps it, whether it is a number, and the sum on the page and on the sheet.
+    const struct {
+        const char *stored, *row;
+        bool number;
+        const char *sum, *sheet_sum;
+    } cases[] = {
+        {"1e3", "1e3", false, "2.50", "2.5"},
+        {"1,5", "1,5", false, "2.50", "2.5"},
+        {"0x10", "0x10", false, "2.50", "2.5"},
+        {" 12.5 ", "12.50", true, "15.00", "15"},
+        {"1234.5", "1,234.50", true, "1,237.00", "1237"},
+    };
+    for (const auto& c : cases) {
+        database.execute("UPDATE S_D1 SET D_F10 = ? WHERE D_F1 = '0001'", {c.stored});
+        open_for(ST_DRIVER_DAY);
+        choose(*window, "Combo1", "Crystal Report");
+        type(*window, "tdbtxt2", "0011");
+        preview();
+        EXPECT_THAT(printed("D_F9"), ElementsAre(c.row, "2.50")) << c.stored;
+        EXPECT_THAT(previewed_column("km_per_litre").mid(0, 3), ElementsAre(c.row, "2.50", c.sum)) << c.stored;
+
+        type(*window, "tdbtxt2", "0011");
+        const XlsxSheet sheet = workbook();
+        EXPECT_EQ(sheet.type("I6"), c.number ? "number" : "text") << c.stored;
+        EXPECT_EQ(sheet.value("I8"), c.sheet_sum) << c.stored;
+    }
 }
 
 } // namespace

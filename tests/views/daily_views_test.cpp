@@ -129,6 +129,13 @@ TEST_F(DailyViews, TheReportShowsTheDaysPeriodsTotalsAndMark)
     EXPECT_THAT(column_of(window, "VSFlexGrid4", 1), ElementsAre("502", "90", "3", "2", "1", "0", "0", "Good", "Bad"));
 }
 
+TEST_F(DailyViews, TheCountsSkipTheirBlanksAsThePrintedFormDoes)
+{
+    add_day();
+    database.execute("UPDATE D_D1 SET D_F10 = '0 3', D_F11 = '2 1', D_F12 = ' 1x'");
+    EXPECT_THAT(column_of(open_report(), "VSFlexGrid4", 1).mid(2, 3), ElementsAre("3", "21", "1"));
+}
+
 TEST_F(DailyViews, ConsumablesAreMatchedByItemAndFiveWorksOfTheDayAreListed)
 {
     add_day();

@@ -11,8 +11,11 @@
 namespace fenro {
 namespace {
 
+/// A text is a number only when it is a decimal text.
 std::optional<double> number_in(const QVariant& cell)
 {
+    if (cell.typeId() == QMetaType::QString)
+        return decimal_value(cell.toString());
     bool is_number = false;
     const double number = cell.toDouble(&is_number);
     return is_number && std::isfinite(number) ? std::optional(number) : std::nullopt;
