@@ -13,23 +13,35 @@ constexpr int no_reading = 0xFF;
 /// What the operation flag adds to a minute's two digits.
 constexpr int operation_flag = 80;
 
-/// The value of each character as a hexadecimal digit, or -1.
-constexpr auto digit_values = [] {
-    std::array<signed char, 256> values{};
-    values.fill(-1);
-    for (signed char value = 0; value < 16; ++value)
-        values["0123456789ABCDEF"[value]] = values["0123456789abcdef"[value]] = value;
-    return values;
+/// What a character is to a hexadecimal reading: the value of a digit, or one of these.
+constexpr unsigned char blank = 16;
+constexpr unsigned char other = 17;
+
+/// Blanks, tabs and line feeds are passed over; any other character that is no digit ends a reading.
+constexpr auto character_kinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    kinds.fill(other);
+    for (unsigned char value = 0; value < 16; ++value)
+        kinds["0123456789ABCDEF"[value]] = kinds["0123456789abcdef"[value]] = value;
+    kinds[' '] = kinds['\t'] = kinds['\n'] = blank;
+    return kinds;
 }();
 
-int digit_value(char character)
+int character_kind(char character)
 {
-    return digit_values[static_cast<unsigned char>(character)];
+    return character_kinds[static_cast<unsigned char>(character)];
 }
 
-int digit_value(QChar character)
+int character_kind(QChar character)
 {
-    return digit_value(character.toLatin1());
+    return character.unicode() < character_kinds.size() ? character_kinds[character.unicode()] : other;
+}
+
+/// The value of a hexadecimal digit, or -1.
+int digit_value(auto character)
+{
+    const int kind = character_kind(character);
+    return kind < blank ? kind : -1;
 }
 
 /// Reads `count` groups of `width` characters, each through `read`, which is given the first of them and how many there
@@ -49,22 +61,22 @@ std::array<Value, count> read_groups(QAnyStringView text, qsizetype width, auto 
     return values;
 }
 
-/// The value of a pair, or of a lone digit, which is a number of its own as "A" is 10; -1 when it is not hexadecimal.
+/// The value of a pair, or of a lone digit, which is a number of its own as "A" is 10. The digits are read up to the
+/// first character that is none, and blanks are passed over: "3Z" and " 3" are 3, "Z3" is 0.
 /// Every minute of a day is read through here, so it is always inlined.
 [[gnu::always_inline]] inline int hex_value(const auto* digits, qsizetype length)
 {
-    const int high = length > 0 ? digit_value(digits[0]) : 0;
-    if (length < 2)
-        return high;
-    const int low = digit_value(digits[1]);
-    return high < 0 || low < 0 ? -1 : high * 16 + low;
+    const int first = length > 0 ? character_kind(digits[0]) : blank;
+    const int second = length > 1 ? character_kind(digits[1]) : blank;
+    if (first < blank)
+        return second < blank ? first * 16 + second : first;
+    return first == blank && second < blank ? second : 0;
 }
 
-/// What is not hexadecimal reads as 0.
 Reading hex_reading(const auto* digits, qsizetype length)
 {
     const int value = hex_value(digits, length);
-    return value == no_reading ? std::nullopt : Reading(std::max(value, 0));
+    return value == no_reading ? std::nullopt : Reading(value);
 }
 
 Reading hex_reading(QStringView pair)
@@ -84,7 +96,7 @@ std::array<int, count> read_hex_pairs(QAnyStringView text)
 {
     return read_groups<int, count>(text, 2, [](const auto* pair, qsizetype length) {
         const int value = hex_value(pair, length);
-        return value == no_reading ? 0 : std::max(value, 0);
+        return value == no_reading ? 0 : value;
     });
 }
 
@@ -215,15 +227,14 @@ int total_tenths_km(const MinuteValues& metres)
 std::vector<SuddenEvent> sudden_events(const QString& records)
 {
     constexpr int width = 10;
-    const auto is_hex = [](QChar character) { return digit_value(character) >= 0; };
 
     std::vector<SuddenEvent> events;
     for (qsizetype start = 0; start < records.size(); start += width) {
-        // A record that the text cuts short keeps its fields in their places.
+        // A record that the text cuts short keeps its fields in their places. One without a time of six digits is
+        // garbled; its speeds are read as any pair is.
         const QStringView record = QStringView(records).mid(start, width);
         const QStringView time = record.left(6);
-        if (record.count('0') == record.size() || time.size() < 6 || !is_digits(time) ||
-            !std::ranges::all_of(record, is_hex))
+        if (record.count('0') == record.size() || time.size() < 6 || !is_digits(time))
             continue;
         events.push_back({time.toString(), hex_reading(record.mid(6, 2)), hex_reading(record.mid(8, 2))});
     }

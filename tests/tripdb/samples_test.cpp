@@ -101,6 +101,32 @@ TEST(Samples, AShortLastGroupIsReadWithTheCharactersItHas)
         EXPECT_EQ(c.read(c.text), c.expected) << c.text.right(12);
 }
 
+TEST(Samples, APairIsReadUpToItsFirstCharacterThatIsNoHexadecimalDigit)
+{
+    using namespace Qt::StringLiterals;
+    const struct {
+        QString pair;
+        const char* reading;
+    } cases[] = {
+        {"3C", "60"}, {"3Z", "3"}, {" 7", "7"},  {"7 ", "7"},  {"\t7", "7"},        {"\n7", "7"},
+        {" F", "15"}, {"Z3", "0"}, {"\r7", "0"}, {"  ", "0"},  {u"\u00A07"_s, "0"}, {u"3\u3000"_s, "3"},
+        {"FF", "-"},  {"ff", "-"}, {"fF", "-"},  {"F?", "15"},
+    };
+    for (const auto& c : cases) {
+        const QString expected = c.reading == QString("-") ? "0" : c.reading;
+        EXPECT_EQ(QString::number(minute_speeds(c.pair)[0]), expected) << c.pair;
+        EXPECT_EQ(QString::number(minute_engine_speeds("00" + c.pair)[1]), expected) << c.pair;
+        EXPECT_EQ(QString::number(second_speeds(QString("00").repeated(3599) + c.pair)[3599]), expected) << c.pair;
+        const std::vector<SuddenEvent> events = sudden_events("083015" + c.pair + c.pair);
+        ASSERT_EQ(events.size(), 1u) << c.pair;
+        EXPECT_EQ(reading(events[0].speed_before) + ' ' + reading(events[0].speed_after),
+                  QString(c.reading) + ' ' + c.reading);
+        const auto trace = braking_traces(QString("00").repeated(59) + c.pair, "0301083015")[0];
+        EXPECT_EQ(reading(trace.value().speeds[59]), c.reading) << c.pair;
+    }
+    EXPECT_EQ(over_speed_minutes(QString("9Z 9FFF9?"), 8), 3);
+}
+
 TEST(Samples, TheLengthTellsTheFormOfADistanceString)
 {
     const QString pack = QString("058580F192").leftJustified(2880, '0');
