@@ -75,8 +75,9 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
             continue;
         if (car->second.records_on_card())
             day.SysSerialNumber = day.SysMachineNum = no_serial_number;
-        add_print_row(database,
-                      bands ? CAL_SPEED_DIST(day).front() : CAL_RECORD_DATA(day, car->second, request, config));
+        for (const PrintRow& row :
+             bands ? CAL_SPEED_DIST(day) : PrintRows{CAL_RECORD_DATA(day, car->second, request, config)})
+            add_print_row(database, row);
     }
     sort_print_table_by_codes(database);
 }

@@ -113,6 +113,32 @@ std::array<int, count> read_decimal_groups(QAnyStringView text, int width)
     });
 }
 
+/// A short group of decimal digits, blanks around it passed over and with or without a sign; nothing for any other
+/// text, one of blanks alone included.
+std::optional<int> decimal_number(const auto* characters, qsizetype length)
+{
+    qsizetype first = 0;
+    qsizetype end = length;
+    while (first < end && character_kind(characters[first]) == blank)
+        ++first;
+    while (end > first && character_kind(characters[end - 1]) == blank)
+        --end;
+    const bool negative = first < end && characters[first] == '-';
+    if (first < end && (negative || characters[first] == '+'))
+        ++first;
+    if (first == end)
+        return std::nullopt;
+
+    int value = 0;
+    for (; first < end; ++first) {
+        const int digit = character_kind(characters[first]);
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
 /// A pack's minute as two digits, the operation flag added to the first: a lone last digit is the first of its pair,
 /// so that it carries the flag, and what it leaves counts in tenths.
 template <std::size_t count>
@@ -270,9 +296,19 @@ std::vector<LongOverSpeed> long_over_speeds(const QString& slots_text)
     return periods;
 }
 
-std::array<int, 12> speed_band_metres(const QString& text)
+std::optional<std::array<int, 12>> speed_band_metres(const QString& text)
 {
-    return read_decimal_groups<12>(text, 6);
+    constexpr qsizetype width = 6;
+    std::array<int, 12> metres{};
+    if (text.size() > width * qsizetype(metres.size()))
+        return std::nullopt;
+    for (qsizetype start = 0; start < text.size(); start += width) {
+        const std::optional<int> value = decimal_number(text.data() + start, std::min(width, text.size() - start));
+        if (!value)
+            return std::nullopt;
+        metres[start / width] = std::max(*value, 0);
+    }
+    return metres;
 }
 
 QString reading_text(Reading speed)

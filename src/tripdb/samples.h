@@ -81,8 +81,10 @@ struct LongOverSpeed {
 /// The periods in stored order, without the slots whose start or end is zero or unreadable.
 std::vector<LongOverSpeed> long_over_speeds(const QString& slots_text);
 
-/// The metres driven in each speed band, slowest first.
-std::array<int, 12> speed_band_metres(const QString& text);
+/// The metres driven in each speed band, slowest first. A group is a decimal number, blanks around it passed over and
+/// with or without a sign, and one of 0 or below leaves its band at 0. Nothing when a group is no number, as "002B00",
+/// "00 500" or blanks alone are not, or when the text has more than twelve groups: the day cannot be read.
+std::optional<std::array<int, 12>> speed_band_metres(const QString& text);
 
 /// In km/h, as a list or a box shows it: no text for no reading.
 QString reading_text(Reading speed);

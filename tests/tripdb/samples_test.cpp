@@ -41,7 +41,7 @@ TEST(Samples, AShortLastGroupIsReadWithTheCharactersItHas)
     const Read metres = [](const QString& text) {
         return numbers(minute_metres(text), 0, 3) + " flags " + QString::number(operation_flags(text).to_ulong(), 2);
     };
-    const Read bands = [](const QString& text) { return numbers(speed_band_metres(text), 10, 2); };
+    const Read bands = [](const QString& text) { return numbers(speed_band_metres(text).value(), 10, 2); };
     const Read events = [](const QString& text) {
         QStringList found;
         for (const SuddenEvent& event : sudden_events(text))
@@ -125,6 +125,41 @@ TEST(Samples, APairIsReadUpToItsFirstCharacterThatIsNoHexadecimalDigit)
         EXPECT_EQ(reading(trace.value().speeds[59]), c.reading) << c.pair;
     }
     EXPECT_EQ(over_speed_minutes(QString("9Z 9FFF9?"), 8), 3);
+}
+
+TEST(Samples, ABandGroupIsADecimalNumberOrTheDaysFailure)
+{
+    const QString eleven = QString("000100").repeated(11);
+    const struct {
+        QString text;
+        const char* metres; // of the first band and the last; nothing for a text that is no band text
+    } cases[] = {
+        {"", "0 0"},
+        {"001500", "1500 0"},
+        {"  2500", "2500 0"},
+        {"2500  ", "2500 0"},
+        {"\t+150\n", "150 0"},
+        {"-01000", "0 0"},
+        {"-00010", "0 0"},
+        {eleven + "  12", "100 12"},
+        {eleven + "012 ", "100 12"},
+        {eleven + "999999", "100 999999"},
+        {"      ", nullptr},
+        {"002B00", nullptr},
+        {"00 500", nullptr},
+        {"00150\r", nullptr},
+        {"+     ", nullptr},
+        {"0015.0", nullptr},
+        {eleven + "  ", nullptr},
+        {eleven + "0000001", nullptr},
+        {eleven + QString("000100").repeated(2), nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::array<int, 12>> metres = speed_band_metres(c.text);
+        EXPECT_EQ(metres ? QString("%1 %2").arg(metres->front()).arg(metres->back()) : "none",
+                  c.metres ? c.metres : "none")
+            << c.text;
+    }
 }
 
 TEST(Samples, TheLengthTellsTheFormOfADistanceString)
