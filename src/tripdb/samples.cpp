@@ -211,8 +211,11 @@ bool is_card_distance(QAnyStringView distances)
 
 MinuteValues minute_metres(QAnyStringView distances)
 {
+    // A card's group that is no number adds nothing, nor does one below 0.
     if (is_card_distance(distances))
-        return read_decimal_groups<minutes_per_day>(distances, 4);
+        return read_groups<int, minutes_per_day>(distances, 4, [](const auto* group, qsizetype length) {
+            return std::max(decimal_number(group, length).value_or(0), 0);
+        });
 
     MinuteValues metres = read_pack_minutes<minutes_per_day>(distances);
     for (int& value : metres)
