@@ -1,6 +1,7 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace fenro {
@@ -49,6 +50,12 @@ double number_of(QStringView text)
 int integer_of(QStringView text)
 {
     return round_half_even(number_of(text));
+}
+
+qint64 long_integer_of(QStringView text)
+{
+    // Halves go to even in the default rounding mode.
+    return static_cast<qint64>(std::nearbyint(std::clamp(number_of(text), -9.0e18, 9.0e18)));
 }
 
 QString number_text(double value)

@@ -20,6 +20,8 @@ bool is_digits(QStringView text);
 double number_of(QStringView text);
 /// The same as a whole number, halves to even.
 int integer_of(QStringView text);
+/// The same for the figures that outgrow an int, such as a distance in 0.1 km.
+qint64 long_integer_of(QStringView text);
 
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);

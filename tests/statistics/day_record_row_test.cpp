@@ -71,5 +71,11 @@ TEST(DayRecordRow, ReadsAPairCutByALetterOrABlankByItsDigit)
     }
 }
 
+TEST(DayRecordRow, ShowsADistanceBeyondThirtyTwoBitsAsItIs)
+{
+    const DayRecord day{.StartDay = "240229", .Distance = "12345678901"};
+    EXPECT_EQ(CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {}).text(RF_KM), "1234567890.1");
+}
+
 } // namespace
 } // namespace fenro
