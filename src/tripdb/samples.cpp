@@ -3,7 +3,10 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
 namespace fenro {
@@ -42,6 +45,42 @@ int digit_value(auto character)
 {
     const int kind = character_kind(character);
     return kind < blank ? kind : -1;
+}
+
+/// Whether bytes hold only ASCII, each character in a byte of its own. Every day's minutes are looked at here, eight
+/// bytes at a time.
+bool is_ascii(const char* bytes, qsizetype size)
+{
+    std::uint64_t seen = 0;
+    qsizetype i = 0;
+    for (std::uint64_t word; i + 8 <= size; i += 8)
+        seen |= (std::memcpy(&word, bytes + i, 8), word);
+    for (; i < size; ++i)
+        seen |= static_cast<unsigned char>(bytes[i]);
+    return (seen & 0x8080808080808080) == 0;
+}
+
+/// The text as characters, each of which counts once: a recordset's bytes that hold a character beyond ASCII, which
+/// takes several of them, are decoded into `decoded`, so that they are read as the same text in a QString is.
+QAnyStringView as_characters(QAnyStringView text, QString& decoded)
+{
+    const bool as_it_is = text.visit([](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView> || std::is_same_v<View, QLatin1StringView>)
+            return true;
+        else
+            return is_ascii(view.data(), view.size());
+    });
+    if (as_it_is)
+        return text;
+    decoded = text.toString();
+    return decoded;
+}
+
+/// Of a text as characters.
+bool has_card_length(QAnyStringView distances)
+{
+    return distances.size() == 4 * minutes_per_day;
 }
 
 /// Reads `count` groups of `width` characters, each through `read`, which is given the first of them and how many there
@@ -176,17 +215,20 @@ QString write_groups(std::span<const int> values, int width, int base)
 
 MinuteValues minute_speeds(QAnyStringView text)
 {
-    return read_hex_pairs<minutes_per_day>(text);
+    QString decoded;
+    return read_hex_pairs<minutes_per_day>(as_characters(text, decoded));
 }
 
 MinuteValues minute_engine_speeds(QAnyStringView text)
 {
-    return read_hex_pairs<minutes_per_day>(text);
+    QString decoded;
+    return read_hex_pairs<minutes_per_day>(as_characters(text, decoded));
 }
 
 SecondValues second_speeds(QAnyStringView text)
 {
-    return read_hex_pairs<seconds_per_hour>(text);
+    QString decoded;
+    return read_hex_pairs<seconds_per_hour>(as_characters(text, decoded));
 }
 
 int over_speed_minutes(QAnyStringView speeds, int limit)
@@ -206,13 +248,16 @@ int over_speed_runs(std::span<const int> speeds, int limit)
 
 bool is_card_distance(QAnyStringView distances)
 {
-    return distances.size() == 4 * minutes_per_day;
+    QString decoded;
+    return has_card_length(as_characters(distances, decoded));
 }
 
 MinuteValues minute_metres(QAnyStringView distances)
 {
+    QString decoded;
+    distances = as_characters(distances, decoded);
     // A card's group that is no number adds nothing, nor does one below 0.
-    if (is_card_distance(distances))
+    if (has_card_length(distances))
         return read_groups<int, minutes_per_day>(distances, 4, [](const auto* group, qsizetype length) {
             return std::max(decimal_number(group, length).value_or(0), 0);
         });
@@ -225,8 +270,10 @@ MinuteValues minute_metres(QAnyStringView distances)
 
 std::bitset<minutes_per_day> operation_flags(QAnyStringView distances)
 {
+    QString decoded;
+    distances = as_characters(distances, decoded);
     std::bitset<minutes_per_day> flags;
-    if (!is_card_distance(distances))
+    if (!has_card_length(distances))
         for (int minute = 0; const int value : read_pack_minutes<minutes_per_day>(distances))
             flags[minute++] = value >= operation_flag;
     return flags;

@@ -10,10 +10,11 @@
 #include <vector>
 
 // The one place that knows how a day's samples are written as text. The readers take a QString or a recordset's
-// bytes. A text is read to its end: a last group that it cuts short is read with the characters it has, as a lone
-// last digit of a speed text is a speed of its own. A hexadecimal pair is read up to its first character that is no
-// digit, blanks, tabs and line feeds passed over: "3Z" and " 3" are 3, "Z3" is 0. What a string lacks reads as 0, and
-// so does the pair FF, which stands for "no reading", except in a reading (below), which tells it apart.
+// bytes, which are read as the characters they hold. A text is read to its end: a last group that it cuts short is read
+// with the characters it has, as a lone last digit of a speed text is a speed of its own. A hexadecimal pair is read up
+// to its first character that is no digit, blanks, tabs and line feeds passed over: "3Z" and " 3" are 3, "Z3" is 0.
+// What a string lacks reads as 0, and so does the pair FF, which stands for "no reading", except in a reading (below),
+// which tells it apart.
 namespace fenro {
 
 inline constexpr int minutes_per_day = 1440;

@@ -162,6 +162,25 @@ TEST(Samples, ABandGroupIsADecimalNumberOrTheDaysFailure)
     }
 }
 
+TEST(Samples, ARecordsetsBytesAreReadAsTheCharactersTheyHold)
+{
+    // What the program stores is UTF-8, in which a letter beyond ASCII takes several bytes.
+    const QString speeds = QString::fromUtf8("3C\xea\xb0\x80"
+                                             "5A5A");
+    const std::string bytes = speeds.toStdString();
+    EXPECT_THAT(first(minute_speeds(std::string_view(bytes)), 4), ElementsAre(60, 0, 165, 10));
+    EXPECT_EQ(over_speed_minutes(std::string_view(bytes), 5), 3);
+
+    const std::string distances = QString("0150")
+                                      .repeated(1439)
+                                      .append(QString::fromUtf8("\xea\xb0\x80"
+                                                                "001"))
+                                      .toStdString();
+    EXPECT_TRUE(is_card_distance(std::string_view(distances)));
+    EXPECT_EQ(minute_metres(std::string_view(distances))[1438], 150);
+    EXPECT_FALSE(operation_flags(std::string_view(distances)).any());
+}
+
 TEST(Samples, TheLengthTellsTheFormOfADistanceString)
 {
     const QString pack = QString("058580F192").leftJustified(2880, '0');
