@@ -1,6 +1,7 @@
 #include "analysis/analysis_rows.h"
 
 #include "common/digit_texts.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "tripdb/samples.h"
 
@@ -70,6 +71,22 @@ PrintRows event_rows(const DayRecord& day, SuddenEvents events)
     return rows_of(day, event_shape, values);
 }
 
+/// The day's one row, or none when its band text cannot be read; that is a failure of the day reported for `caller`.
+PrintRows band_rows(const DayRecord& day, std::source_location caller)
+{
+    const std::optional<std::array<int, speed_band_shape.items>> bands = speed_band_metres(day.speed_bands);
+    if (!bands) {
+        Error_Location(1067, "the speed bands of " + day.key().text() + " are no numbers", caller);
+        return {};
+    }
+    QStringList values;
+    for (const int metres : *bands)
+        values << number_text(metres / 1000.0);
+    PrintRows rows = rows_of(day, speed_band_shape, values);
+    rows.front().position = 1;
+    return rows;
+}
+
 } // namespace
 
 PrintRows CAL_TIME_SPEED(const DayRecord& day)
@@ -118,17 +135,12 @@ PrintRows CAL_LONG_OVER(const DayRecord& day)
 
 PrintRows CAL_SPEED_DIST(const DayRecord& day)
 {
-    return with_serial_numbers(CAL_SPEED_DIST_USB(day), speed_band_shape, day);
+    return with_serial_numbers(band_rows(day, std::source_location::current()), speed_band_shape, day);
 }
 
 PrintRows CAL_SPEED_DIST_USB(const DayRecord& day)
 {
-    QStringList values;
-    for (const int metres : speed_band_metres(day.speed_bands))
-        values << number_text(metres / 1000.0);
-    PrintRows rows = rows_of(day, speed_band_shape, values);
-    rows.front().position = 1;
-    return rows;
+    return band_rows(day, std::source_location::current());
 }
 
 double BandDistances::total_km() const

@@ -37,7 +37,7 @@ PrintRows CAL_QUICK_ACCEL_USB(const DayRecord& day);
 /// The periods in stored order. A day without any gets one item of two empty times.
 PrintRows CAL_LONG_OVER(const DayRecord& day);
 
-/// Always one row.
+/// One row, or none for a day whose band text cannot be read, which is reported as a failure of the day.
 PrintRows CAL_SPEED_DIST(const DayRecord& day);
 PrintRows CAL_SPEED_DIST_USB(const DayRecord& day);
 

@@ -41,32 +41,39 @@ constexpr DayText acceleration_text = {"D_D2", "D_F5"};
 
 constexpr int event_width = 10;
 
-/// Works on the text and not on its values, so that the pairs FF which are not filled stay as they are.
+/// Whether a stored group of a minute is one that a card fills: zeros, or blanks alone.
+bool is_empty_group(QStringView group)
+{
+    return group.count('0') == group.size() || group.count(' ') == group.size();
+}
+
+/// Works on the text and not on its values, so that the pairs that are not filled stay as they are, FF among them.
 QString with_hex_minutes(const QString& stored, std::span<const Hour_Record> hours,
                          Hour_Record::Minutes Hour_Record::*values, bool fills_no_reading)
 {
-    QString text = whole_pairs(stored, minutes_per_day).replace(' ', '0');
+    QString text = whole_pairs(stored, minutes_per_day);
     for (const Hour_Record& hour : hours) {
         const QString pairs = hex_pairs(hour.*values);
         for (int minute = 0; minute < 60; ++minute) {
             const int place = 2 * (60 * hour.hour + minute);
             const QStringView pair = QStringView(text).sliced(place, 2);
-            if (pair == u"00" || (fills_no_reading && pair.compare(u"FF", Qt::CaseInsensitive) == 0))
+            if (is_empty_group(pair) || (fills_no_reading && pair.compare(u"FF", Qt::CaseInsensitive) == 0))
                 std::copy_n(pairs.begin() + 2 * minute, 2, text.begin() + place);
         }
     }
     return text;
 }
 
-/// The result has the card's form, also when a pack wrote `stored`.
+/// The result has the card's form, also when a pack wrote `stored`. The groups of a card's text that are not filled
+/// stay as they are, also those that are no number.
 QString with_metres(const QString& stored, std::span<const Hour_Record> hours)
 {
-    MinuteValues metres = minute_metres(stored);
+    QString text = is_card_distance(stored) ? stored : decimal_groups(minute_metres(stored), 4);
     for (const Hour_Record& hour : hours)
         for (int minute = 0; minute < 60; ++minute)
-            if (int& value = metres[60 * hour.hour + minute]; value == 0)
-                value = hour.metres[minute];
-    return decimal_groups(metres, 4);
+            if (const int place = 4 * (60 * hour.hour + minute); is_empty_group(QStringView(text).sliced(place, 4)))
+                text.replace(place, 4, decimal_groups(std::array{hour.metres[minute]}, 4));
+    return text;
 }
 
 QString with_events(const QString& stored, std::span<const SuddenEvent> events)
@@ -105,8 +112,10 @@ std::pair<QString, QString> driving_times(const MinuteValues& speeds)
 
 DayFigures stored_figures(Database& database, const DayKey& day, const QString& speeds, int limit)
 {
+    // A last record that the text cuts short is no event of the count.
     const auto event_count = [&](const DayText& text) {
-        return static_cast<int>(sudden_events(text.read(database, day).value_or("")).size());
+        const QString records = text.read(database, day).value_or("");
+        return static_cast<int>(sudden_events(records.first(records.size() - records.size() % event_width)).size());
     };
     return {.over_speed_minutes = over_speed_minutes(speeds, limit),
             .sudden_accelerations = event_count(acceleration_text),

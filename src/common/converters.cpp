@@ -9,10 +9,12 @@
 namespace fenro {
 namespace {
 
-/// Empty when the digits make more than 32 bits.
+/// Blanks, tabs and line feeds are passed over wherever they stand; any other character ends the digits, a carriage
+/// return or a no-break space as much as a letter. Empty when the digits make more than 32 bits.
 std::optional<std::int32_t> read_signed(const QString& text, int base)
 {
-    const QByteArray digits = text.simplified().remove(' ').toLatin1();
+    QByteArray digits = text.toLatin1();
+    digits.removeIf([](char character) { return character == ' ' || character == '\t' || character == '\n'; });
     std::uint32_t value = 0;
     if (std::from_chars(digits.begin(), digits.end(), value, base).ec == std::errc::result_out_of_range)
         return std::nullopt;

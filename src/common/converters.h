@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // Converters between digit texts. Up to four hexadecimal digits are a signed 16-bit number and up to eight a signed
-// 32-bit one, so FFFF is -1. Reading passes over blanks and stops at the first character that is no digit.
+// 32-bit one, so FFFF is -1. Reading passes over blanks, tabs and line feeds and stops at the first other character
+// that is no digit, a carriage return included.
 // A conversion that fails, such as one of more digits than 32 bits hold, is reported to Error_Location and gives the
 // empty text.
 namespace fenro {

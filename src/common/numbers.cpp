@@ -1,6 +1,8 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace fenro {
 namespace {
@@ -67,6 +69,12 @@ double count_of(QStringView text)
         if (character != ' ' && character != '\t' && character != '\n')
             packed += character;
     return to_number(numeric_start(packed)).value_or(0);
+}
+
+qint64 long_integer_of(QStringView text)
+{
+    // Halves go to even in the default rounding mode.
+    return static_cast<qint64>(std::nearbyint(std::clamp(number_of(text), -9.0e18, 9.0e18)));
 }
 
 QString number_text(double value)

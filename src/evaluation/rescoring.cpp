@@ -24,7 +24,7 @@ DayFigures figures_of(const Recordset& day, const SpeedLimits& limits)
             .sudden_accelerations = day.integer(Accelerations),
             .sudden_brakings = day.integer(Brakings),
             .long_over_speeds = day.integer(LongOverSpeeds),
-            .distance_tenths_km = day.integer(Distance)};
+            .distance_tenths_km = day.long_integer(Distance)};
 }
 
 void store_score(Database& database, const Recordset& day, const DayFigures& figures, const Criteria& criteria)

@@ -25,8 +25,8 @@ std::map<QString, int> score_days(Database& database, const Criteria& criteria, 
     while (days.next()) {
         const QString key = days.text(0);
         const int minutes = over_speed_minutes(days.bytes(1), limits.for_report(key.left(4)));
-        marks[key] =
-            evaluation_mark({minutes, days.integer(2), days.integer(3), days.integer(4), days.integer(5)}, criteria);
+        marks[key] = evaluation_mark({minutes, days.integer(2), days.integer(3), days.integer(4), days.long_integer(5)},
+                                     criteria);
     }
     return marks;
 }

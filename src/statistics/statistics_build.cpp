@@ -52,11 +52,12 @@ DayRecord read_day(const Recordset& days)
     return day;
 }
 
-/// A band row is dated by its day's key, whatever its summary's own date says.
-PrintRow speed_band_row(DayRecord day, const QString& day_key)
+/// A band row is dated by its day's key, whatever its summary's own date says. A day whose bands cannot be read has
+/// none.
+PrintRows speed_band_rows(DayRecord day, const QString& day_key)
 {
     day.StartDay = DayKey::from_text(day_key).date;
-    return CAL_SPEED_DIST(day).front();
+    return CAL_SPEED_DIST(day);
 }
 
 bool has_parity(const QString& day_key, DayParity parity)
@@ -82,8 +83,9 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
             continue;
         if (car->second.records_on_card())
             day.SysSerialNumber = day.SysMachineNum = no_serial_number;
-        add_print_row(database,
-                      bands ? speed_band_row(day, days.text(0)) : CAL_RECORD_DATA(day, car->second, request, config));
+        for (const PrintRow& row :
+             bands ? speed_band_rows(day, days.text(0)) : PrintRows{CAL_RECORD_DATA(day, car->second, request, config)})
+            add_print_row(database, row);
     }
     sort_print_table_by_codes(database);
 }

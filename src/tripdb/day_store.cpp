@@ -85,7 +85,7 @@ const QString stored_pack_day = "SELECT D_F8 FROM D_D1 WHERE D_F1 = ? AND " + is
 std::optional<qint64> booked_by_stored_day(Database& database, const DayKey& key)
 {
     const auto distance = database.value(stored_pack_day, {key.text()});
-    return distance ? std::optional<qint64>(integer_of(*distance)) : std::nullopt;
+    return distance ? std::optional(long_integer_of(*distance)) : std::nullopt;
 }
 
 /// What the day has booked on its car, also when its rows were deleted; nothing when it has never booked.
@@ -94,7 +94,7 @@ std::optional<qint64> booked_distance(Database& database, const DayKey& key)
     if (const std::optional<qint64> booked = booked_by_stored_day(database, key))
         return booked;
     const auto distance = database.value("SELECT D_F2 FROM S_D17 WHERE D_F1 = ?", {key.text()});
-    return distance ? std::optional<qint64>(integer_of(*distance)) : std::nullopt;
+    return distance ? std::optional(long_integer_of(*distance)) : std::nullopt;
 }
 
 /// Raises the car's total and lowers its countdowns, which are in km.
@@ -137,7 +137,8 @@ void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& crit
     const int mark = evaluation_mark(day.figures(minutes), criteria);
 
     Transaction transaction(database);
-    book_distance(database, day.CarCode, integer_of(day.Distance) - booked_distance(database, day.key()).value_or(0));
+    book_distance(database, day.CarCode,
+                  long_integer_of(day.Distance) - booked_distance(database, day.key()).value_or(0));
     save_row(database, summary_table, summary, {{"D_F15", minutes}, {"D_F16", mark_text(mark)}});
     mark_month_for_upload(database, day.StartDay.left(4));
     transaction.commit();

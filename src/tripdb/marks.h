@@ -10,7 +10,7 @@ struct DayFigures {
     int sudden_accelerations = 0;
     int sudden_brakings = 0;
     int long_over_speeds = 0;
-    int distance_tenths_km = 0;
+    qint64 distance_tenths_km = 0;
 };
 
 /// Standard marks less the day's deductions, scaled to the standard distance; never below 0.

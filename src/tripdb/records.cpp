@@ -10,7 +10,7 @@ DayFigures DayRecord::figures(int over_speed_minutes) const
             .sudden_accelerations = integer_of(Acceleration),
             .sudden_brakings = integer_of(Brack),
             .long_over_speeds = integer_of(LKEngin),
-            .distance_tenths_km = integer_of(Distance)};
+            .distance_tenths_km = long_integer_of(Distance)};
 }
 
 QString DayRecord::shift_drivers() const

@@ -3,7 +3,10 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
 namespace fenro {
@@ -13,23 +16,71 @@ constexpr int no_reading = 0xFF;
 /// What the operation flag adds to a minute's two digits.
 constexpr int operation_flag = 80;
 
-/// The value of each character as a hexadecimal digit, or -1.
-constexpr auto digit_values = [] {
-    std::array<signed char, 256> values{};
-    values.fill(-1);
-    for (signed char value = 0; value < 16; ++value)
-        values["0123456789ABCDEF"[value]] = values["0123456789abcdef"[value]] = value;
-    return values;
+/// What a character is to a hexadecimal reading: the value of a digit, or one of these.
+constexpr unsigned char blank = 16;
+constexpr unsigned char other = 17;
+
+/// Blanks, tabs and line feeds are passed over; any other character that is no digit ends a reading.
+constexpr auto character_kinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    kinds.fill(other);
+    for (unsigned char value = 0; value < 16; ++value)
+        kinds["0123456789ABCDEF"[value]] = kinds["0123456789abcdef"[value]] = value;
+    kinds[' '] = kinds['\t'] = kinds['\n'] = blank;
+    return kinds;
 }();
 
-int digit_value(char character)
+int character_kind(char character)
 {
-    return digit_values[static_cast<unsigned char>(character)];
+    return character_kinds[static_cast<unsigned char>(character)];
 }
 
-int digit_value(QChar character)
+int character_kind(QChar character)
 {
-    return digit_value(character.toLatin1());
+    return character.unicode() < character_kinds.size() ? character_kinds[character.unicode()] : other;
+}
+
+/// The value of a hexadecimal digit, or -1.
+int digit_value(auto character)
+{
+    const int kind = character_kind(character);
+    return kind < blank ? kind : -1;
+}
+
+/// Whether bytes hold only ASCII, each character in a byte of its own. Every day's minutes are looked at here, eight
+/// bytes at a time.
+bool is_ascii(const char* bytes, qsizetype size)
+{
+    std::uint64_t seen = 0;
+    qsizetype i = 0;
+    for (std::uint64_t word; i + 8 <= size; i += 8)
+        seen |= (std::memcpy(&word, bytes + i, 8), word);
+    for (; i < size; ++i)
+        seen |= static_cast<unsigned char>(bytes[i]);
+    return (seen & 0x8080808080808080) == 0;
+}
+
+/// The text as characters, each of which counts once: a recordset's bytes that hold a character beyond ASCII, which
+/// takes several of them, are decoded into `decoded`, so that they are read as the same text in a QString is.
+QAnyStringView as_characters(QAnyStringView text, QString& decoded)
+{
+    const bool as_it_is = text.visit([](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView> || std::is_same_v<View, QLatin1StringView>)
+            return true;
+        else
+            return is_ascii(view.data(), view.size());
+    });
+    if (as_it_is)
+        return text;
+    decoded = text.toString();
+    return decoded;
+}
+
+/// Of a text as characters.
+bool has_card_length(QAnyStringView distances)
+{
+    return distances.size() == 4 * minutes_per_day;
 }
 
 /// Reads `count` groups of `width` characters, each through `read`, which is given the first of them and how many there
@@ -49,22 +100,22 @@ std::array<Value, count> read_groups(QAnyStringView text, qsizetype width, auto 
     return values;
 }
 
-/// The value of a pair, or of a lone digit, which is a number of its own as "A" is 10; -1 when it is not hexadecimal.
+/// The value of a pair, or of a lone digit, which is a number of its own as "A" is 10. The digits are read up to the
+/// first character that is none, and blanks are passed over: "3Z" and " 3" are 3, "Z3" is 0.
 /// Every minute of a day is read through here, so it is always inlined.
 [[gnu::always_inline]] inline int hex_value(const auto* digits, qsizetype length)
 {
-    const int high = length > 0 ? digit_value(digits[0]) : 0;
-    if (length < 2)
-        return high;
-    const int low = digit_value(digits[1]);
-    return high < 0 || low < 0 ? -1 : high * 16 + low;
+    const int first = length > 0 ? character_kind(digits[0]) : blank;
+    const int second = length > 1 ? character_kind(digits[1]) : blank;
+    if (first < blank)
+        return second < blank ? first * 16 + second : first;
+    return first == blank && second < blank ? second : 0;
 }
 
-/// What is not hexadecimal reads as 0.
 Reading hex_reading(const auto* digits, qsizetype length)
 {
     const int value = hex_value(digits, length);
-    return value == no_reading ? std::nullopt : Reading(std::max(value, 0));
+    return value == no_reading ? std::nullopt : Reading(value);
 }
 
 Reading hex_reading(QStringView pair)
@@ -84,7 +135,7 @@ std::array<int, count> read_hex_pairs(QAnyStringView text)
 {
     return read_groups<int, count>(text, 2, [](const auto* pair, qsizetype length) {
         const int value = hex_value(pair, length);
-        return value == no_reading ? 0 : std::max(value, 0);
+        return value == no_reading ? 0 : value;
     });
 }
 
@@ -99,6 +150,32 @@ std::array<int, count> read_decimal_groups(QAnyStringView text, int width)
         }
         return value;
     });
+}
+
+/// A short group of decimal digits, blanks around it passed over and with or without a sign; nothing for any other
+/// text, one of blanks alone included.
+std::optional<int> decimal_number(const auto* characters, qsizetype length)
+{
+    qsizetype first = 0;
+    qsizetype end = length;
+    while (first < end && character_kind(characters[first]) == blank)
+        ++first;
+    while (end > first && character_kind(characters[end - 1]) == blank)
+        --end;
+    const bool negative = first < end && characters[first] == '-';
+    if (first < end && (negative || characters[first] == '+'))
+        ++first;
+    if (first == end)
+        return std::nullopt;
+
+    int value = 0;
+    for (; first < end; ++first) {
+        const int digit = character_kind(characters[first]);
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
 }
 
 /// A pack's minute as two digits, the operation flag added to the first: a lone last digit is the first of its pair,
@@ -138,17 +215,20 @@ QString write_groups(std::span<const int> values, int width, int base)
 
 MinuteValues minute_speeds(QAnyStringView text)
 {
-    return read_hex_pairs<minutes_per_day>(text);
+    QString decoded;
+    return read_hex_pairs<minutes_per_day>(as_characters(text, decoded));
 }
 
 MinuteValues minute_engine_speeds(QAnyStringView text)
 {
-    return read_hex_pairs<minutes_per_day>(text);
+    QString decoded;
+    return read_hex_pairs<minutes_per_day>(as_characters(text, decoded));
 }
 
 SecondValues second_speeds(QAnyStringView text)
 {
-    return read_hex_pairs<seconds_per_hour>(text);
+    QString decoded;
+    return read_hex_pairs<seconds_per_hour>(as_characters(text, decoded));
 }
 
 int over_speed_minutes(QAnyStringView speeds, int limit)
@@ -168,13 +248,19 @@ int over_speed_runs(std::span<const int> speeds, int limit)
 
 bool is_card_distance(QAnyStringView distances)
 {
-    return distances.size() == 4 * minutes_per_day;
+    QString decoded;
+    return has_card_length(as_characters(distances, decoded));
 }
 
 MinuteValues minute_metres(QAnyStringView distances)
 {
-    if (is_card_distance(distances))
-        return read_decimal_groups<minutes_per_day>(distances, 4);
+    QString decoded;
+    distances = as_characters(distances, decoded);
+    // A card's group that is no number adds nothing, nor does one below 0.
+    if (has_card_length(distances))
+        return read_groups<int, minutes_per_day>(distances, 4, [](const auto* group, qsizetype length) {
+            return std::max(decimal_number(group, length).value_or(0), 0);
+        });
 
     MinuteValues metres = read_pack_minutes<minutes_per_day>(distances);
     for (int& value : metres)
@@ -184,8 +270,10 @@ MinuteValues minute_metres(QAnyStringView distances)
 
 std::bitset<minutes_per_day> operation_flags(QAnyStringView distances)
 {
+    QString decoded;
+    distances = as_characters(distances, decoded);
     std::bitset<minutes_per_day> flags;
-    if (!is_card_distance(distances))
+    if (!has_card_length(distances))
         for (int minute = 0; const int value : read_pack_minutes<minutes_per_day>(distances))
             flags[minute++] = value >= operation_flag;
     return flags;
@@ -215,15 +303,14 @@ int total_tenths_km(const MinuteValues& metres)
 std::vector<SuddenEvent> sudden_events(const QString& records)
 {
     constexpr int width = 10;
-    const auto is_hex = [](QChar character) { return digit_value(character) >= 0; };
 
     std::vector<SuddenEvent> events;
     for (qsizetype start = 0; start < records.size(); start += width) {
-        // A record that the text cuts short keeps its fields in their places.
+        // A record that the text cuts short keeps its fields in their places. One without a time of six digits is
+        // garbled; its speeds are read as any pair is.
         const QStringView record = QStringView(records).mid(start, width);
         const QStringView time = record.left(6);
-        if (record.count('0') == record.size() || time.size() < 6 || !is_digits(time) ||
-            !std::ranges::all_of(record, is_hex))
+        if (record.count('0') == record.size() || time.size() < 6 || !is_digits(time))
             continue;
         events.push_back({time.toString(), hex_reading(record.mid(6, 2)), hex_reading(record.mid(8, 2))});
     }
@@ -259,9 +346,19 @@ std::vector<LongOverSpeed> long_over_speeds(const QString& slots_text)
     return periods;
 }
 
-std::array<int, 12> speed_band_metres(const QString& text)
+std::optional<std::array<int, 12>> speed_band_metres(const QString& text)
 {
-    return read_decimal_groups<12>(text, 6);
+    constexpr qsizetype width = 6;
+    std::array<int, 12> metres{};
+    if (text.size() > width * qsizetype(metres.size()))
+        return std::nullopt;
+    for (qsizetype start = 0; start < text.size(); start += width) {
+        const std::optional<int> value = decimal_number(text.data() + start, std::min(width, text.size() - start));
+        if (!value)
+            return std::nullopt;
+        metres[start / width] = std::max(*value, 0);
+    }
+    return metres;
 }
 
 QString reading_text(Reading speed)

@@ -10,9 +10,11 @@
 #include <vector>
 
 // The one place that knows how a day's samples are written as text. The readers take a QString or a recordset's
-// bytes. A text is read to its end: a last group that it cuts short is read with the characters it has, as a lone
-// last digit of a speed text is a speed of its own. What a string lacks or garbles reads as 0, and so does the pair
-// FF, which stands for "no reading", except in a reading (below), which tells it apart.
+// bytes, which are read as the characters they hold. A text is read to its end: a last group that it cuts short is read
+// with the characters it has, as a lone last digit of a speed text is a speed of its own. A hexadecimal pair is read up
+// to its first character that is no digit, blanks, tabs and line feeds passed over: "3Z" and " 3" are 3, "Z3" is 0.
+// What a string lacks reads as 0, and so does the pair FF, which stands for "no reading", except in a reading (below),
+// which tells it apart.
 namespace fenro {
 
 inline constexpr int minutes_per_day = 1440;
@@ -56,7 +58,7 @@ struct SuddenEvent {
     Reading speed_after = 0;
 };
 
-/// The events in stored order, without the unused records (all zeros) and the unreadable ones.
+/// The events in stored order, without the unused records (all zeros) and those whose time is not six digits.
 std::vector<SuddenEvent> sudden_events(const QString& records);
 /// The ten characters of the record of `event`.
 QString event_record(const SuddenEvent& event);
@@ -80,8 +82,10 @@ struct LongOverSpeed {
 /// The periods in stored order, without the slots whose start or end is zero or unreadable.
 std::vector<LongOverSpeed> long_over_speeds(const QString& slots_text);
 
-/// The metres driven in each speed band, slowest first.
-std::array<int, 12> speed_band_metres(const QString& text);
+/// The metres driven in each speed band, slowest first. A group is a decimal number, blanks around it passed over and
+/// with or without a sign, and one of 0 or below leaves its band at 0. Nothing when a group is no number, as "002B00",
+/// "00 500" or blanks alone are not, or when the text has more than twelve groups: the day cannot be read.
+std::optional<std::array<int, 12>> speed_band_metres(const QString& text);
 
 /// In km/h, as a list or a box shows it: no text for no reading.
 QString reading_text(Reading speed);

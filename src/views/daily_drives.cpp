@@ -19,9 +19,9 @@ constexpr const char* order_terms[] = {
 /// The summary's distance or, when that cannot be read, the sum of the day's minutes.
 void read_distance(Database& database, const Recordset& summary, DailyDrive& drive)
 {
-    int& tenths_km = drive.figures.distance_tenths_km;
+    qint64& tenths_km = drive.figures.distance_tenths_km;
     if (is_digits(summary.text("D_F8"))) {
-        tenths_km = summary.integer("D_F8");
+        tenths_km = summary.long_integer("D_F8");
         drive.distance = number_text(tenths_km / 10.0);
     } else if (const std::optional<int> summed = summed_tenths_km(database, summary.text("D_F1"))) {
         tenths_km = *summed;

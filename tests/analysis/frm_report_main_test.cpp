@@ -385,6 +385,49 @@ TEST_F(AnalysisWindow, ADayWithoutSpeedBandsGivesARowOfZeros)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(AnalysisWindow, ADayWhoseSpeedBandsAreNoNumbersHasNoRowAndTheOthersGoOn)
+{
+    const QString twelve = QString("001500").repeated(12);
+    const struct {
+        QString bands;
+        const char* row; // date, first band and last band; nothing for a day that fails
+    } cases[] = {
+        {"  2500", "2009-03-01 2.5 0"},
+        {"2500  ", "2009-03-02 2.5 0"},
+        {"+01500", "2009-03-03 1.5 0"},
+        {"-01000", "2009-03-04 0 0"},
+        {"      ", nullptr},
+        {"002B00", nullptr},
+        {"00 500", nullptr},
+        {twelve, "2009-03-08 1.5 1.5"},
+        {twelve + "001500", nullptr},
+    };
+    QStringList rows;
+    for (int day = 1; const auto& c : cases) {
+        add_day(QString("000100110903%1").arg(day++, 2, 10, QChar('0')), "D_D3", {{"D_F4", c.bands}, {"D_F5", "555F"}});
+        if (c.row)
+            rows << c.row;
+    }
+
+    LoggedWarnings log;
+    open_for(RT_SPEED_RATE);
+    preview("0001", "0011");
+    EXPECT_EQ(printed("D_F3 || ' ' || D_F4 || ' ' || D_F15"), rows);
+    EXPECT_EQ(log.take().filter("error 1067 in CAL_SPEED_DIST:").size(), 4);
+    EXPECT_TRUE(previewed_page().contains("2009-03-08")) << "the report shows the days that were read";
+    EXPECT_THAT(messages(), IsEmpty());
+
+    // A card's day fails alike, and nothing stored is rewritten by reading it.
+    database.execute("UPDATE D_D1 SET D_F2 = '0002', D_F1 = '0002' || substr(D_F1, 5)");
+    database.execute("UPDATE D_D3 SET D_F1 = '0002' || substr(D_F1, 5)");
+    open_for(RT_SPEED_RATE);
+    preview("0002", "0011");
+    EXPECT_EQ(printed("D_F3 || ' ' || D_F4 || ' ' || D_F15"), rows);
+    EXPECT_EQ(log.take().filter("error 1067 in CAL_SPEED_DIST_USB:").size(), 4);
+    EXPECT_EQ(database.column("SELECT D_F4 FROM D_D3 ORDER BY D_F1").value(5), "002B00");
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(AnalysisWindow, ADayWithoutASpeedTextOrSlotsGivesItsOneRow)
 {
     add_day("00010011090301", "D_D3", {{"D_F5", std::nullopt}, {"D_F2", std::nullopt}});

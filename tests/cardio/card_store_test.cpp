@@ -66,6 +66,24 @@ TEST_F(CardStore, ACutLastPairOrRecordIsStoredWhole)
                                                        "091500320A");
 }
 
+TEST_F(CardStore, AStoredGroupThatIsNoNumberStaysAsItIsAndCountsForNothing)
+{
+    database.insert("D_D3", {{"D_F1", day.text()}, {"D_F5", QString("3Z 5  00").leftJustified(2880, '0')}});
+    database.insert("D_D7", {{"D_F1", day.text()}, {"D_F2", QString("12A4 150    -0100000").leftJustified(5760, '0')}});
+    database.insert("D_D2", {{"D_F1", day.text()},
+                             {"D_F2", "0715304020"
+                                      "0830153C2"},
+                             {"D_F5", "0830153C2"}});
+    store(0, {1, 2, 3, 4}, {11, 22, 33, 44, 100});
+
+    const QStringList stored = database.rows("SELECT D_D3.D_F5, D_D7.D_F2 FROM D_D3, D_D7").at(0);
+    EXPECT_EQ(stored[0].left(10), "3Z 5030400");
+    EXPECT_EQ(stored[1].left(24), "12A4 1500033-01001000000");
+    EXPECT_EQ(stored[0].size() + stored[1].size(), 2880 + 5760);
+    // 150 + 33 + 100 metres; a group that is no number adds nothing, and one below 0 counts 0.
+    EXPECT_THAT(summary("D_F8, D_F10, D_F11"), ElementsAre("3", "0", "1"));
+}
+
 TEST_F(CardStore, TheSummaryFollowsTheStoredMinutesAndEvents)
 {
     database.insert("S_D1", {{"D_F1", day.car}, {"D_F23", 90}});

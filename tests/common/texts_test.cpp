@@ -80,6 +80,20 @@ TEST(Converters, ReadSixteenAndThirtyTwoBitNumbers)
                 {Dec_4Hex(-1), "FFFFFFFF"}});
 }
 
+TEST(Converters, PassOverBlanksTabsAndLineFeedsAndStopAtAnyOtherCharacter)
+{
+    using namespace Qt::StringLiterals;
+    expect_all({{Hex_Dec(" 1\t2\n"), "18"},
+                {Hex_Dec("1\r2"), "1"},
+                {Hex_Dec(u"1\u00A02"_s), "1"},
+                {Hex_Dec(u"1\u30002"_s), "1"},
+                {Hex_Dec("\r12"), "00"},
+                {Oct_Dec("1 7"), "15"},
+                {Oct_Dec("1\v7"), "1"},
+                {Hex_Oct("1\f0"), "1"},
+                {Hex_Bit(u"\u20035"_s), "0000"}});
+}
+
 TEST(Converters, ATextOfMoreThanThirtyTwoBitsGivesTheEmptyTextAndItsLocation)
 {
     static QStringList logged;

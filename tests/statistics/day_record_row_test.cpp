@@ -54,5 +54,28 @@ TEST(DayRecordRow, HasTheRealLengthAndNoNegativeStop)
     }
 }
 
+TEST(DayRecordRow, ReadsAPairCutByALetterOrABlankByItsDigit)
+{
+    const struct {
+        QString pair;
+        const char* driving_over_speed;
+    } cases[] = {{"5A", "60 60"}, {"5Z", "60 0"}, {" 5", "60 0"}, {"Z5", "0 0"}, {"FF", "0 0"}};
+    for (const auto& c : cases) {
+        const DayRecord day{.StartDay = "240229",
+                            .StartTime = "0800",
+                            .EndDay = "240229",
+                            .EndTime = "0859",
+                            .Sec_Data = QString("00").repeated(480) + c.pair.repeated(60)};
+        const PrintRow row = CAL_RECORD_DATA(day, {.own_limit = "10"}, {ST_CAR_DAY}, {});
+        EXPECT_EQ(row.text(RF_DRIVING_MINUTES) + ' ' + row.text(RF_OVER_SPEED_MINUTES), c.driving_over_speed) << c.pair;
+    }
+}
+
+TEST(DayRecordRow, ShowsADistanceBeyondThirtyTwoBitsAsItIs)
+{
+    const DayRecord day{.StartDay = "240229", .Distance = "12345678901"};
+    EXPECT_EQ(CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {}).text(RF_KM), "1234567890.1");
+}
+
 } // namespace
 } // namespace fenro

@@ -450,6 +450,25 @@ TEST_F(StatisticsWindow, DatesASpeedBandRowByItsDaysKey)
     EXPECT_THAT(previewed_page().toStdString(), testing::Not(testing::HasSubstr("2009-03-05")));
 }
 
+TEST_F(StatisticsWindow, ADayWhoseSpeedBandsAreNoNumbersHasNoRowAndTheOthersGoOn)
+{
+    const QString bands[] = {"2500  ", "002B00", "-01000", "      ", QString("001500").repeated(13)};
+    for (int day = 1; const QString& text : bands) {
+        const QString key = QString("000200110903%1").arg(day++, 2, 10, QChar('0'));
+        add_day(key);
+        database.update("D_D3", {{"D_F1", key}, {"D_F4", text}});
+    }
+
+    LoggedWarnings log;
+    open_for(ST_CAR_DAY);
+    click(*window, "Opt_Report_Type_8");
+    preview(0);
+    EXPECT_THAT(printed("D_F3 || ' ' || D_F4"), ElementsAre("2009-03-01 2.5", "2009-03-03 0"));
+    EXPECT_EQ(log.take().filter("error 1067 in CAL_SPEED_DIST:").size(), 3);
+    expect_on_page({"2009-03-01 2.5", "2009-03-03 0.0"});
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(StatisticsWindow, ShowsEachCarsOwnFuelMileageOrNone)
 {
     database.execute("UPDATE S_D1 SET D_F10 = '1234.5' WHERE D_F1 = '0001'");

@@ -41,7 +41,7 @@ TEST(Samples, AShortLastGroupIsReadWithTheCharactersItHas)
     const Read metres = [](const QString& text) {
         return numbers(minute_metres(text), 0, 3) + " flags " + QString::number(operation_flags(text).to_ulong(), 2);
     };
-    const Read bands = [](const QString& text) { return numbers(speed_band_metres(text), 10, 2); };
+    const Read bands = [](const QString& text) { return numbers(speed_band_metres(text).value(), 10, 2); };
     const Read events = [](const QString& text) {
         QStringList found;
         for (const SuddenEvent& event : sudden_events(text))
@@ -99,6 +99,86 @@ TEST(Samples, AShortLastGroupIsReadWithTheCharactersItHas)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.read(c.text), c.expected) << c.text.right(12);
+}
+
+TEST(Samples, APairIsReadUpToItsFirstCharacterThatIsNoHexadecimalDigit)
+{
+    using namespace Qt::StringLiterals;
+    const struct {
+        QString pair;
+        const char* reading;
+    } cases[] = {
+        {"3C", "60"}, {"3Z", "3"}, {" 7", "7"},  {"7 ", "7"},  {"\t7", "7"},        {"\n7", "7"},
+        {" F", "15"}, {"Z3", "0"}, {"\r7", "0"}, {"  ", "0"},  {u"\u00A07"_s, "0"}, {u"3\u3000"_s, "3"},
+        {"FF", "-"},  {"ff", "-"}, {"fF", "-"},  {"F?", "15"},
+    };
+    for (const auto& c : cases) {
+        const QString expected = c.reading == QString("-") ? "0" : c.reading;
+        EXPECT_EQ(QString::number(minute_speeds(c.pair)[0]), expected) << c.pair;
+        EXPECT_EQ(QString::number(minute_engine_speeds("00" + c.pair)[1]), expected) << c.pair;
+        EXPECT_EQ(QString::number(second_speeds(QString("00").repeated(3599) + c.pair)[3599]), expected) << c.pair;
+        const std::vector<SuddenEvent> events = sudden_events("083015" + c.pair + c.pair);
+        ASSERT_EQ(events.size(), 1u) << c.pair;
+        EXPECT_EQ(reading(events[0].speed_before) + ' ' + reading(events[0].speed_after),
+                  QString(c.reading) + ' ' + c.reading);
+        const auto trace = braking_traces(QString("00").repeated(59) + c.pair, "0301083015")[0];
+        EXPECT_EQ(reading(trace.value().speeds[59]), c.reading) << c.pair;
+    }
+    EXPECT_EQ(over_speed_minutes(QString("9Z 9FFF9?"), 8), 3);
+}
+
+TEST(Samples, ABandGroupIsADecimalNumberOrTheDaysFailure)
+{
+    const QString eleven = QString("000100").repeated(11);
+    const struct {
+        QString text;
+        const char* metres; // of the first band and the last; nothing for a text that is no band text
+    } cases[] = {
+        {"", "0 0"},
+        {"001500", "1500 0"},
+        {"  2500", "2500 0"},
+        {"2500  ", "2500 0"},
+        {"\t+150\n", "150 0"},
+        {"-01000", "0 0"},
+        {"-00010", "0 0"},
+        {eleven + "  12", "100 12"},
+        {eleven + "012 ", "100 12"},
+        {eleven + "999999", "100 999999"},
+        {"      ", nullptr},
+        {"002B00", nullptr},
+        {"00 500", nullptr},
+        {"00150\r", nullptr},
+        {"+     ", nullptr},
+        {"0015.0", nullptr},
+        {eleven + "  ", nullptr},
+        {eleven + "0000001", nullptr},
+        {eleven + QString("000100").repeated(2), nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::array<int, 12>> metres = speed_band_metres(c.text);
+        EXPECT_EQ(metres ? QString("%1 %2").arg(metres->front()).arg(metres->back()) : "none",
+                  c.metres ? c.metres : "none")
+            << c.text;
+    }
+}
+
+TEST(Samples, ARecordsetsBytesAreReadAsTheCharactersTheyHold)
+{
+    // What the program stores is UTF-8, in which a letter beyond ASCII takes several bytes.
+    const QString speeds = QString::fromUtf8("3C\xea\xb0\x80"
+                                             "5A5A");
+    const std::string bytes = speeds.toStdString();
+    EXPECT_THAT(first(minute_speeds(std::string_view(bytes)), 4), ElementsAre(60, 0, 165, 10));
+    EXPECT_EQ(over_speed_minutes(std::string_view(bytes), 5), 3);
+
+    const std::string distances = QString("0150")
+                                      .repeated(1439)
+                                      .append(QString::fromUtf8("\xea\xb0\x80"
+                                                                "001"))
+                                      .toStdString();
+    EXPECT_TRUE(is_card_distance(std::string_view(distances)));
+    EXPECT_EQ(minute_metres(std::string_view(distances))[1438], 150);
+    EXPECT_FALSE(operation_flags(std::string_view(distances)).any());
 }
 
 TEST(Samples, TheLengthTellsTheFormOfADistanceString)

@@ -461,6 +461,17 @@ TEST_F(DailyViews, AMissingDistanceComesFromTheDaysOwnMinutes)
     EXPECT_THAT(column_of(window, "VSFlexGrid1", 9), ElementsAre("800", "867"));
 }
 
+TEST_F(DailyViews, ADistanceBeyondThirtyTwoBitsIsShownAsItIs)
+{
+    for (const auto& [driver, tenths_km] : {std::pair{"0011", "12345678901"}, {"0012", "4294967296"}}) {
+        const QString key = QString("0001") + driver + "240305";
+        database.insert("D_D1", {{"D_F1", key}, {"D_F2", "0001"}, {"D_F3", driver}, {"D_F8", tenths_km}});
+    }
+    auto& window = open<Frm_daydrive>();
+    query(window, "03052024");
+    EXPECT_THAT(column_of(window, "VSFlexGrid1", 10), ElementsAre("1234567890.1", "429496729.6"));
+}
+
 TEST_F(DailyViews, ARowAndTheWorkbookFollowTheDateThatWasQueried)
 {
     add_day("240305");
