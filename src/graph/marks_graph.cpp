@@ -34,8 +34,11 @@ public:
         surface_.box(area_.topLeft(), area_.bottomRight());
     }
 
+    /// A period without a scored day has its frame and no line.
     void draw_line()
     {
+        if (trend_.marks.empty())
+            return;
         QPolygonF points;
         for (int day = 0; day < days_; ++day) {
             const auto mark = trend_.marks.find(trend_.first.addDays(day));

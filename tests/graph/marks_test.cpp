@@ -6,7 +6,9 @@ namespace fenro {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
+using testing::SizeIs;
 
 struct MarksSearch : ProgramTest {
     /// A day of 400 km, so that deductions count as they stand.
@@ -104,6 +106,14 @@ TEST(MarksGraph, TheLineDropsToTheBottomOnADateWithoutADay)
     EXPECT_TRUE(std::ranges::none_of(surface.drawn<DrawnBox>(), [](const DrawnBox& box) {
         return box.fill.style != FillStyle::None;
     })) << "no dot at a scored date";
+}
+
+TEST(MarksGraph, APeriodWithoutAScoredDayHasItsFrameAndNoLine)
+{
+    Surface surface(scale, points);
+    Picture_Day_AVG_Base({{2024, 3, 30}, {2024, 4, 2}, {}, 0}, surface, criteria);
+    EXPECT_THAT(surface.drawn<DrawnPolyline>(), IsEmpty());
+    EXPECT_THAT(surface.drawn<DrawnBox>(), SizeIs(1)) << "the frame";
 }
 
 TEST(MarksGraph, BarsBelowTheAverageAreRed)
