@@ -95,9 +95,12 @@ QList<QStringList> FleetList::rows() const
 
 Workbook FleetList::workbook() const
 {
-    Workbook book = numbered_sheet(
-        {.name = "maint_prelist", .title = title(), .labels = {{"A3", export_caption()}}, .columns = fleet_columns()},
-        rows());
+    Workbook book = numbered_sheet({.name = "maint_prelist",
+                                    .title = title(),
+                                    .labels = {{"A3", export_caption()}},
+                                    .columns = fleet_columns(),
+                                    .active_cell = "A5"},
+                                   rows());
     book.set("C3", date);
     return book;
 }

@@ -79,6 +79,7 @@ TEST_F(MaintenanceLists, TheListOfADateKeepsItsTitleAndDateAndOpensNothing)
                 ElementsAre("number", "text", "text", "date", "number", "number", "number", "text"));
     EXPECT_THAT(sheet.row(6), ElementsAre("2", "0099", "Tire", "2024-03-05", "50.5", "70", "", "Exchange"));
     EXPECT_EQ(sheet.last_row(), 6);
+    EXPECT_EQ(sheet.active_cell(), "A5");
 }
 
 TEST_F(MaintenanceLists, ExportsOneCarButNoEmptyList)
