@@ -79,8 +79,6 @@ int report_speed_limit(Database& database, const QString& car_code, const Criter
 class SpeedLimits {
 public:
     SpeedLimits(Database& database, const Criteria& criteria);
-    /// As speed_limit gives it.
-    int of(const QString& car_code) const { return known_of(car_code).value_or(0); }
     /// As report_speed_limit gives it.
     int for_report(const QString& car_code) const;
 
