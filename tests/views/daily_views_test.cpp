@@ -504,6 +504,7 @@ TEST_F(DailyViews, ARowAndTheWorkbookFollowTheDateThatWasQueried)
 TEST_F(DailyViews, NoDayOfACarWithoutALimitIsShownWhileTheStandardSpeedIsNoNumber)
 {
     add_day("240305");
+    add_day("240306");
     save_second_record(database, {"0001", "0007", "240305", "100030", QString("5A").repeated(3600)});
     auto& drives = open<Frm_daydrive>();
     query(drives, "03052024");
@@ -549,11 +550,24 @@ TEST_F(DailyViews, NoDayOfACarWithoutALimitIsShownWhileTheStandardSpeedIsNoNumbe
     click_cell(control<TextGrid>(stops, "VSFlexGrid1"), 0, 4);
     EXPECT_THAT(critical_messages(), ElementsAre());
 
-    // Once the car loses its limit, a window that shows its day again closes instead of showing it by none.
+    // Once the car loses its limit, a window that would show its day anew closes instead of showing it by none.
     database.execute("UPDATE S_D1 SET D_F23 = ''");
     app.windows().Child_Show(*graph);
     EXPECT_THAT(critical_messages(), ElementsAre(refused));
     EXPECT_EQ(app.windows().find<frmReport_Operation>(), nullptr);
+    app.windows().Child_Show(*app.windows().find<frmReport_DriveDay1>());
+    EXPECT_THAT(critical_messages(), ElementsAre(refused));
+    EXPECT_EQ(app.windows().find<frmReport_DriveDay1>(), nullptr);
+
+    database.execute("UPDATE S_D1 SET D_F23 = '70'");
+    click_cell(control<TextGrid>(drives, "VSFlexGrid1"), 0, 11);
+    graph = app.windows().find<frmReport_Operation>();
+    ASSERT_NE(graph, nullptr);
+    database.execute("UPDATE S_D1 SET D_F23 = ''");
+    QTest::keyClick(graph, Qt::Key_PageUp);
+    EXPECT_THAT(critical_messages(), ElementsAre(refused));
+    EXPECT_EQ(app.windows().find<frmReport_Operation>(), nullptr);
+    EXPECT_THAT(log.take().filter("standard speed"), testing::SizeIs(3));
 }
 
 TEST_F(DailyViews, ThePeriodListIsFilteredAndExported)
