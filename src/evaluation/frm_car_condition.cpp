@@ -66,8 +66,9 @@ void frm_CarCondition::SSCommand1_Click()
 
     const Busy busy;
     const RankingQuery query = chosen_query();
-    if (rescore_->isChecked())
-        rescore_month(app_.database(), app_.criteria(), query.month, query.route);
+    const auto rescore = [&] { rescore_month(app_.database(), app_.criteria(), query.month, query.route); };
+    if (rescore_->isChecked() && !rescore_or_tell(app_, rescore))
+        return;
     show_ranking(rank_month(app_.database(), query));
 }
 

@@ -79,11 +79,13 @@ void frmRegister_Average::before_exit()
 
 void frmRegister_Average::Command3_Click()
 {
-    const int days = [&] {
+    int days = 0;
+    const bool rescored = rescore_or_tell(app_, [&] {
         Busy busy;
-        return rescore_days(app_.database(), app_.criteria(), busy.pumper());
-    }();
-    app_.dialogs().say(days > 0 ? Text::OperationSuccess : Text::NoData);
+        days = rescore_days(app_.database(), app_.criteria(), busy.pumper());
+    });
+    if (rescored)
+        app_.dialogs().say(days > 0 ? Text::OperationSuccess : Text::NoData);
 }
 
 } // namespace fenro

@@ -1,6 +1,7 @@
 #include "evaluation/rescoring.h"
 
 #include "common/numbers.h"
+#include "texts/evaluation.h"
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
 #include "tripdb/marks.h"
@@ -20,7 +21,7 @@ DayFigures figures_of(const Recordset& day, const SpeedLimits& limits)
 {
     return {.over_speed_minutes = day.is_null(SpeedRow)
                                       ? day.integer(Minutes)
-                                      : over_speed_minutes(day.bytes(Speeds), limits.of(day.text(CarCode))),
+                                      : over_speed_minutes(day.bytes(Speeds), limits.for_report(day.text(CarCode))),
             .sudden_accelerations = day.integer(Accelerations),
             .sudden_brakings = day.integer(Brakings),
             .long_over_speeds = day.integer(LongOverSpeeds),
@@ -64,6 +65,18 @@ void rescore_month(Database& database, const Criteria& criteria, const Month& mo
     for (Recordset day = database.query(sql, values); day.next();)
         store_score(database, day, figures_of(day, limits), criteria);
     transaction.commit();
+}
+
+bool rescore_or_tell(Program& app, const std::function<void()>& rescoring, std::source_location caller)
+{
+    try {
+        rescoring();
+        return true;
+    } catch (const UnknownSpeedLimit& failure) {
+        Error_Location(unnumbered_location, failure.what(), caller);
+        app.dialogs().alarm(Text::NothingRescored);
+        return false;
+    }
 }
 
 } // namespace fenro

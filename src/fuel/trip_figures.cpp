@@ -126,7 +126,7 @@ std::vector<MeasuredTrip> measure_trips(Database& database, const Criteria& crit
     std::vector<MeasuredTrip> measured;
     for (const StoredTrip& trip : trips) {
         const TripFigures figures =
-            figures_of(days, trip, limits.of(trip.car()), trip_counts[trip.car() + trip.date()]);
+            figures_of(days, trip, limits.for_report(trip.car()), trip_counts[trip.car() + trip.date()]);
         store_figures(database, trip, figures);
         measured.push_back({trip, figures});
         progress(std::ssize(measured), std::ssize(trips));

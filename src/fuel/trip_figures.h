@@ -24,8 +24,8 @@ struct MeasuredTrip {
 };
 
 /// Computes the figures of every stored trip and writes them into S_M, as one transaction. Throws a Failure, and stores
-/// nothing, when a trip's row is gone. The outside system has its own driver codes, so of a car's days on one date the
-/// one with the lowest key is read.
+/// nothing, when a trip's row is gone or its car's limit is not known. The outside system has its own driver codes, so
+/// of a car's days on one date the one with the lowest key is read.
 std::vector<MeasuredTrip> measure_trips(Database& database, const Criteria& criteria, const TripProgress& progress);
 
 } // namespace fenro

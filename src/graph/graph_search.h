@@ -5,7 +5,8 @@
 #include "tripdb/cls_db.h"
 
 // The searches load a record into Obj_DB and give its graph, which the caller keeps and draws as often as it likes with
-// DB_1440_DB or DB_3600_DB. The graph of a record that does not exist has empty texts.
+// DB_1440_DB or DB_3600_DB. The graph of a record that does not exist has empty texts. A graph is drawn by the limit of
+// its car: when that is not known, they throw UnknownSpeedLimit.
 namespace fenro {
 
 DayGraph DB_Search_Data(Program& app, const DayKey& key);

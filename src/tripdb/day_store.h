@@ -38,7 +38,8 @@ void DB_Save_SYSTEM(Database& database, const PackSystem& pack);
 void save_second_record(Database& database, const SecondRecord& record);
 
 /// The day as stored, but for its distances, which come in the pack's form. A table without a row for it leaves
-/// those texts empty. With C_VAL set, the over-speed minutes and the mark follow the criteria in force.
+/// those texts empty. With C_VAL set, the over-speed minutes and the mark follow the criteria in force. When the limit
+/// of its car is not known this throws UnknownSpeedLimit: no day is shown or reported by a limit it does not have.
 DayRecord load_day(Database& database, const DayKey& key, const Cls_Config& config);
 
 /// `stop` is YYMMDDhhmmss.

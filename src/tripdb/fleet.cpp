@@ -1,7 +1,7 @@
 #include "tripdb/fleet.h"
 
 #include "common/numbers.h"
-#include "platform/failure.h"
+#include "texts/common.h"
 #include "tripdb/schema.h"
 
 namespace fenro {
@@ -44,8 +44,13 @@ void register_car(Database& database, const QString& code, const QString& kind, 
 int known_for_report(const std::optional<int>& limit, const QString& car_code)
 {
     if (!limit)
-        throw Failure("car " + car_code + " has no speed limit of its own, and the standard speed is no number");
+        throw UnknownSpeedLimit(Text::NoKnownSpeedLimit.arg(car_code));
     return *limit;
+}
+
+QString own_limit_of(Database& database, const QString& car_code)
+{
+    return database.value("SELECT D_F23 FROM S_D1 WHERE D_F1 = ?", {car_code}).value_or("");
 }
 
 } // namespace
@@ -102,12 +107,17 @@ int speed_limit(const QString& own_limit, const Criteria& criteria)
 
 int speed_limit(Database& database, const QString& car_code, const Criteria& criteria)
 {
-    return speed_limit(database.value("SELECT D_F23 FROM S_D1 WHERE D_F1 = ?", {car_code}).value_or(""), criteria);
+    return speed_limit(own_limit_of(database, car_code), criteria);
 }
 
 int report_speed_limit(const Car& car, const Criteria& criteria)
 {
     return known_for_report(known_speed_limit(car.own_limit, criteria), car.code);
+}
+
+int report_speed_limit(Database& database, const QString& car_code, const Criteria& criteria)
+{
+    return known_for_report(known_speed_limit(own_limit_of(database, car_code), criteria), car_code);
 }
 
 SpeedLimits::SpeedLimits(Database& database, const Criteria& criteria) : standard_(criteria.standard_speed)

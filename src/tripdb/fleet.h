@@ -3,6 +3,7 @@
 #include "common/config.h"
 #include "common/inspection.h"
 #include "platform/database.h"
+#include "platform/failure.h"
 
 #include <QHash>
 
@@ -56,19 +57,28 @@ std::optional<Driver> find_driver(Database& database, const QString& code);
 /// The over-speed limit in km/h: the car's own when that is a number above 0, else the standard speed, which may be
 /// unknown.
 std::optional<int> known_speed_limit(const QString& own_limit, const Criteria& criteria);
-/// The same with an unknown standard speed as 0, as scoring, the graphs and the imports take it.
+/// The same with an unknown standard speed as 0, as the saving of a pack or card day takes it: such a day is never
+/// lost, and a re-scoring after the criteria are mended scores it anew.
 int speed_limit(const QString& own_limit, const Criteria& criteria);
 /// The same for a car code, which need not be registered.
 int speed_limit(Database& database, const QString& car_code, const Criteria& criteria);
-/// The limit that a report holds a car to. A report has no output when the limit is not known: this throws a Failure.
+
+/// A car has no limit of its own and the criteria's standard speed is no number, so nothing that holds the car to its
+/// limit (a report, a day view, a re-scoring) can be made.
+class UnknownSpeedLimit : public Failure {
+public:
+    using Failure::Failure;
+};
+
+/// The limit that a report or a view holds a car to. When it is not known this throws UnknownSpeedLimit.
 int report_speed_limit(const Car& car, const Criteria& criteria);
+/// The same for a car code, which need not be registered.
+int report_speed_limit(Database& database, const QString& car_code, const Criteria& criteria);
 
 /// The limits of all cars, for work over many days.
 class SpeedLimits {
 public:
     SpeedLimits(Database& database, const Criteria& criteria);
-    /// As speed_limit gives it.
-    int of(const QString& car_code) const { return known_of(car_code).value_or(0); }
     /// As report_speed_limit gives it.
     int for_report(const QString& car_code) const;
 

@@ -23,6 +23,7 @@
 namespace fenro {
 namespace {
 
+constexpr int load_location = 1054;
 constexpr int remark_location = 1055;
 constexpr int grid_location = 1056;
 constexpr int view_location = 1058;
@@ -92,7 +93,7 @@ void frmReport_DriveDay1::show_day(DayGraph graph, const Cls_Report& selection)
 
 int frmReport_DriveDay1::CAL_OVERSP_COUNT(const QString& speeds) const
 {
-    return over_speed_minutes(speeds, speed_limit(app_.database(), key_.car, app_.criteria()));
+    return over_speed_minutes(speeds, graph_.day.speed_limit);
 }
 
 void frmReport_DriveDay1::Form_Load()
@@ -100,10 +101,15 @@ void frmReport_DriveDay1::Form_Load()
     operations_->setFocus();
 }
 
-/// The settings, the criteria and the registers may have changed meanwhile.
+/// The settings, the criteria and the registers may have changed meanwhile. A day is never shown by a limit that its
+/// car no longer has: when the limit is not known, the window closes. A window that is still being opened shows no day
+/// yet.
 void frmReport_DriveDay1::Form_Activate()
 {
-    graph_ = analyse_anew(app_, graph_.day, key_.car);
+    if (key_.car.isEmpty())
+        return;
+    if (!load_by_known_limit(app_, load_location, [this] { graph_ = analyse_anew(app_, graph_.day, key_.car); }))
+        return close();
     redraw();
     trap(grid_location, [this] { Grid_Draw(); });
     app_.attempt(view_location, [this] { DB_View(); });
@@ -217,7 +223,7 @@ void show_daily_report(Program& app, DayGraph graph, const Cls_Report& selection
 
 bool open_daily_report(Program& app)
 {
-    std::optional<DayGraph> graph = load_selected_day(app);
+    std::optional<DayGraph> graph = load_selected_day(app, load_location);
     if (graph)
         show_daily_report(app, std::move(*graph), app.Obj_Report, Text::Print);
     return graph.has_value();

@@ -23,6 +23,10 @@ namespace {
 
 using enum OperationBox::Number;
 
+constexpr int load_location = 1073;
+constexpr int activate_location = 1075;
+constexpr int key_location = 1076;
+
 } // namespace
 
 frmReport_Operation::frmReport_Operation(Program& app)
@@ -69,9 +73,15 @@ void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection, 
     move_cursor(Current_Point(graph_, graph_layout()));
 }
 
+// A day is never shown by a limit that its car no longer has: when the limit is not known, the window closes. A window
+// that is still being opened shows no day yet.
 void frmReport_Operation::Form_Activate()
 {
-    graph_ = analyse_anew(app_, graph_.day, selection_.car_code);
+    if (selection_.car_code.isEmpty())
+        return;
+    if (!load_by_known_limit(app_, activate_location,
+                             [this] { graph_ = analyse_anew(app_, graph_.day, selection_.car_code); }))
+        return Exit_Click();
     DB_View();
     redraw();
     move_cursor(Line_Base());
@@ -85,8 +95,13 @@ GraphLayout frmReport_Operation::draw_graph(Surface& surface, const GraphView& v
 void frmReport_Operation::turn_page(int direction)
 {
     const QDate probed = Text_To_Date(selection_.Start_Date).addDays(direction);
-    DayGraph graph = DB_Search_Data_Move_Date(app_, {selection_.car_code, selection_.Driver_Code, ymd6(probed)},
-                                              direction > 0 ? Cls_DB::Direction::Later : Cls_DB::Direction::Earlier);
+    DayGraph graph;
+    const auto load = [&] {
+        graph = DB_Search_Data_Move_Date(app_, {selection_.car_code, selection_.Driver_Code, ymd6(probed)},
+                                         direction > 0 ? Cls_DB::Direction::Later : Cls_DB::Direction::Earlier);
+    };
+    if (!load_by_known_limit(app_, key_location, load))
+        return Exit_Click();
     const bool found = !graph.day.StartDay.isEmpty();
     selection_.Start_Date = found ? Date_To_YMD8(graph.day.StartDay) : ymd8(probed);
     take(std::move(graph));
@@ -161,7 +176,7 @@ void frmReport_Operation::Exit_Click()
 bool open_operation_graph(Program& app, OpenedFrom origin)
 {
     const Cls_Report selection = app.Obj_Report;
-    std::optional<DayGraph> graph = load_selected_day(app);
+    std::optional<DayGraph> graph = load_selected_day(app, load_location);
     if (!graph)
         return false;
 

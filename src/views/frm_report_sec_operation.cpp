@@ -7,12 +7,16 @@
 #include "print/graph_boxes.h"
 #include "texts/standard.h"
 #include "views/cursor_values.h"
+#include "views/selected_day.h"
 #include "views/spaced_time.h"
 
 namespace fenro {
 namespace {
 
 using enum SecondBox::Number;
+
+/// That of the day graph's load, whose operations this window's take after.
+constexpr int load_location = 1073;
 
 } // namespace
 
@@ -73,7 +77,12 @@ void frmReport_SecOperation::Print_Click()
 bool open_second_graph(Program& app)
 {
     const Cls_Report& selection = app.Obj_Report;
-    SecondGraph graph = DB_Search_SecData(app, selection.car_code, selection.Driver_Code, selection.Start_Date);
+    SecondGraph graph;
+    const auto load = [&] {
+        graph = DB_Search_SecData(app, selection.car_code, selection.Driver_Code, selection.Start_Date);
+    };
+    if (!load_by_known_limit(app, load_location, load))
+        return false;
     if (graph.record.Sec_Sec_Data.isEmpty()) {
         app.dialogs().inform(Text::NoData);
         return false;

@@ -11,9 +11,23 @@ DayKey selected_day(const Cls_Report& selection)
     return {selection.car_code, selection.Driver_Code, selection.Start_Date.right(6)};
 }
 
-std::optional<DayGraph> load_selected_day(Program& app)
+bool load_by_known_limit(Program& app, int location, const std::function<void()>& load, std::source_location caller)
 {
-    DayGraph graph = DB_Search_Data(app, selected_day(app.Obj_Report));
+    try {
+        load();
+        return true;
+    } catch (const UnknownSpeedLimit& failure) {
+        Error_Location(location, failure.what(), caller);
+        app.dialogs().alarm(Text::WrongCarAndDriver);
+        return false;
+    }
+}
+
+std::optional<DayGraph> load_selected_day(Program& app, int location)
+{
+    DayGraph graph;
+    if (!load_by_known_limit(app, location, [&] { graph = DB_Search_Data(app, selected_day(app.Obj_Report)); }))
+        return std::nullopt;
     if (!graph.day.Sec_Distance_Data.isEmpty())
         return graph;
     app.dialogs().inform(Text::NoData);

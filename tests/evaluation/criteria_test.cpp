@@ -1,12 +1,16 @@
+#include "evaluation/frm_car_condition.h"
 #include "evaluation/frm_register_average.h"
 #include "evaluation/rescoring.h"
 #include "evaluation_test.h"
+#include "texts/evaluation.h"
 #include "texts/standard.h"
 
 namespace fenro {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 using CriteriaRegister = EvaluationTest;
 using Rescoring = EvaluationTest;
@@ -96,6 +100,45 @@ TEST_F(Rescoring, ClaimsNoSuccessWithoutDaysOrAfterAFailure)
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("disk full"));
     EXPECT_EQ(score_of("00010001240301"), "5/123");
+}
+
+TEST_F(Rescoring, AStandardSpeedThatCannotBeReadRescoresNothing)
+{
+    add_car("0001", "7", "90");
+    add_car("0002", "7", "0"); // none of its own
+    add_day("00010001240301", {"0", "0", "0", "0", "1000", "4000"});
+    add_day("00020001240302", {"0", "0", "0", "0", "1000", "4000"});
+    add_speeds("00010001240301", QString("5B").repeated(10));
+    add_speeds("00020001240302", QString("51").repeated(10));
+    const auto scores = [&] { return database.column("SELECT D_F15 || '/' || D_F16 FROM D_D1 ORDER BY D_F1"); };
+    auto& criteria = open<frmRegister_Average>();
+    auto& ranking = open<frm_CarCondition>();
+    choose(ranking, "Combo4", "2024/03");
+    click(ranking, "Check1");
+    LoggedWarnings log;
+
+    for (const SqlValue& standard_speed : {SqlValue(std::nullopt), SqlValue(""), SqlValue("abc")}) {
+        database.execute("UPDATE S_D10 SET D_F4 = ?", {standard_speed});
+        app.Obj_Config.load_criteria(database);
+        click(criteria, "Command3");
+        click(ranking, "SSCommand1");
+        EXPECT_THAT(messages(), ElementsAre(Text::NothingRescored, Text::NothingRescored));
+        EXPECT_THAT(scores(), ElementsAre("0/1000", "0/1000"));
+        EXPECT_THAT(lines_of(ranking), IsEmpty());
+        EXPECT_THAT(log.take().filter("0002 has no speed limit"), SizeIs(2));
+    }
+
+    // Without the option the ranking reads the stored figures.
+    click(ranking, "Check1");
+    click(ranking, "SSCommand1");
+    EXPECT_THAT(messages(), ElementsAre());
+    EXPECT_THAT(lines_of(ranking), SizeIs(3));
+
+    // A day without speeds needs no limit, and a car with a limit of its own is scored by it.
+    database.execute("DELETE FROM D_D3 WHERE D_F1 = '00020001240302'");
+    click(criteria, "Command3");
+    EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess));
+    EXPECT_THAT(scores(), ElementsAre("10/990", "0/1000"));
 }
 
 } // namespace

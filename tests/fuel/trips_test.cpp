@@ -178,5 +178,33 @@ TEST_F(Trips, NoReportIsClaimedThatWasNotWritten)
     EXPECT_THAT(files_in("report"), IsEmpty());
 }
 
+TEST_F(Trips, AStandardSpeedThatCannotBeReadMeasuresNoTripOfACarWithoutALimit)
+{
+    database.insert("S_M", {{"D_F1", "0001240331A"},
+                            {"D_F2", "10"},
+                            {"D_F3", "사0001"},
+                            {"D_F4", "A"},
+                            {"D_F5", "2024-03-31 06:10:00"},
+                            {"D_F6", "2024-03-31 06:11:00"},
+                            {"D_F7", 60},
+                            {"D_F8", "240331"}});
+    add_day("00010501240331", 0);
+    database.insert("D_D3", {{"D_F1", "00010501240331"}, {"D_F5", minutes(370, "6060")}});
+    for (const SqlValue& standard_speed : {SqlValue(std::nullopt), SqlValue(""), SqlValue("abc")}) {
+        database.execute("UPDATE S_D10 SET D_F4 = ?", {standard_speed});
+        app.Obj_Config.load_criteria(database);
+        click(window, "Command6");
+        EXPECT_THAT(told(), AllOf(HasSubstr("데이터 생성 실패 \n"), HasSubstr("0001"), Not(HasSubstr("생성되었"))));
+        EXPECT_THAT(database.column("SELECT quote(D_F10) FROM S_M"), ElementsAre("NULL"));
+        EXPECT_THAT(files_in("report"), IsEmpty());
+    }
+
+    // Two minutes at 96 km/h are over a limit of the car's own of 95.
+    database.execute("UPDATE S_D1 SET D_F23 = '95' WHERE D_F1 = '0001'");
+    click(window, "Command6");
+    EXPECT_THAT(messages(), ElementsAre("운행관리 Excell 파일이 report 폴더에 생성되었읍니다"));
+    EXPECT_THAT(database.column("SELECT D_F10 FROM S_M"), ElementsAre("2"));
+}
+
 } // namespace
 } // namespace fenro

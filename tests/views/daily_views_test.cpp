@@ -9,10 +9,12 @@
 #include "tripdb/maintenance_log.h"
 #include "views/day_grids.h"
 #include "views/day_periods.h"
+#include "views/frm_360.h"
 #include "views/frm_daydrive.h"
 #include "views/frm_dayreport.h"
 #include "views/frm_report_drive_day1.h"
 #include "views/frm_report_operation.h"
+#include "views/frm_report_sec_operation.h"
 #include "views/selected_day.h"
 
 #include <QApplication>
@@ -497,6 +499,75 @@ TEST_F(DailyViews, ARowAndTheWorkbookFollowTheDateThatWasQueried)
     EXPECT_EQ(graph.selection().Driver_Name + graph.selection().Car_Government, "KimB-1");
     click(graph, "Command1_4");
     EXPECT_EQ(app.windows().active(), &window);
+}
+
+TEST_F(DailyViews, NoDayOfACarWithoutALimitIsShownWhileTheStandardSpeedIsNoNumber)
+{
+    add_day("240305");
+    add_day("240306");
+    save_second_record(database, {"0001", "0007", "240305", "100030", QString("5A").repeated(3600)});
+    auto& drives = open<Frm_daydrive>();
+    query(drives, "03052024");
+    auto& stops = open<Frm_360>();
+    type(stops, "TDBDate1", "03052024");
+    const auto shown_days = [&] {
+        return app.windows().find<frmReport_Operation>() || app.windows().find<frmReport_DriveDay1>() ||
+               app.windows().find<frmReport_SecOperation>();
+    };
+    const auto critical_messages = [&] {
+        QStringList texts;
+        for (const Message& message : std::exchange(dialogs.messages, {}))
+            texts << (message.icon == MessageIcon::Critical ? message.text : "not critical: " + message.text);
+        return texts;
+    };
+    const QString refused = Text::WrongCarAndDriver.str();
+    critical_messages();
+    LoggedWarnings log;
+
+    database.execute("UPDATE S_D1 SET D_F23 = '0'"); // none of its own
+    for (const SqlValue& standard_speed : {SqlValue(std::nullopt), SqlValue(""), SqlValue("abc")}) {
+        database.execute("UPDATE S_D10 SET D_F4 = ?", {standard_speed});
+        app.Obj_Config.load_criteria(database);
+        click_cell(control<TextGrid>(drives, "VSFlexGrid1"), 0, 11);
+        app.Obj_Report = selection_of(database, "0001", "0007", "20240305");
+        EXPECT_FALSE(open_daily_report(app));
+        click_cell(control<TextGrid>(stops, "VSFlexGrid1"), 0, 4);
+        EXPECT_THAT(critical_messages(), ElementsAre(refused, refused, refused));
+        EXPECT_FALSE(shown_days());
+        const QStringList logged = log.take();
+        EXPECT_EQ(logged.filter("standard speed").size(), 3) << logged.join('\n').toStdString();
+    }
+    screenshot(drives, "Frm_daydrive_without_a_standard_speed");
+
+    // A car with a limit of its own has no need of the standard speed.
+    database.execute("UPDATE S_D1 SET D_F23 = '70'");
+    click_cell(control<TextGrid>(drives, "VSFlexGrid1"), 0, 11);
+    auto* graph = app.windows().find<frmReport_Operation>();
+    ASSERT_NE(graph, nullptr) << critical_messages().join('|').toStdString();
+    EXPECT_EQ(graph->graph().day.speed_limit, 70);
+    EXPECT_EQ(graph->values().value(7), "90"); // every minute driven, at 80 and 81 km/h
+    EXPECT_TRUE(open_daily_report(app));
+    click_cell(control<TextGrid>(stops, "VSFlexGrid1"), 0, 4);
+    EXPECT_THAT(critical_messages(), ElementsAre());
+
+    // Once the car loses its limit, a window that would show its day anew closes instead of showing it by none.
+    database.execute("UPDATE S_D1 SET D_F23 = ''");
+    app.windows().Child_Show(*graph);
+    EXPECT_THAT(critical_messages(), ElementsAre(refused));
+    EXPECT_EQ(app.windows().find<frmReport_Operation>(), nullptr);
+    app.windows().Child_Show(*app.windows().find<frmReport_DriveDay1>());
+    EXPECT_THAT(critical_messages(), ElementsAre(refused));
+    EXPECT_EQ(app.windows().find<frmReport_DriveDay1>(), nullptr);
+
+    database.execute("UPDATE S_D1 SET D_F23 = '70'");
+    click_cell(control<TextGrid>(drives, "VSFlexGrid1"), 0, 11);
+    graph = app.windows().find<frmReport_Operation>();
+    ASSERT_NE(graph, nullptr);
+    database.execute("UPDATE S_D1 SET D_F23 = ''");
+    QTest::keyClick(graph, Qt::Key_PageUp);
+    EXPECT_THAT(critical_messages(), ElementsAre(refused));
+    EXPECT_EQ(app.windows().find<frmReport_Operation>(), nullptr);
+    EXPECT_THAT(log.take().filter("standard speed"), testing::SizeIs(3));
 }
 
 TEST_F(DailyViews, ThePeriodListIsFilteredAndExported)
