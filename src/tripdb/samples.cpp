@@ -77,10 +77,10 @@ QAnyStringView as_characters(QAnyStringView text, QString& decoded)
     return decoded;
 }
 
-/// Of a text as characters.
+/// Of a text as characters. A pack writes 1440 pairs at most, so a longer text is a card's, also when it is cut.
 bool has_card_length(QAnyStringView distances)
 {
-    return distances.size() == 4 * minutes_per_day;
+    return distances.size() > 2 * minutes_per_day;
 }
 
 /// Reads `count` groups of `width` characters, each through `read`, which is given the first of them and how many there

@@ -40,7 +40,8 @@ int over_speed_minutes(QAnyStringView speeds, int limit);
 /// The runs of two minutes or more above `limit`.
 int over_speed_runs(std::span<const int> speeds, int limit);
 
-/// A pack writes two digits a minute, in 0.1 km and with an operation flag; a card writes four, in metres.
+/// A pack writes two digits a minute, in 0.1 km and with an operation flag; a card writes four, in metres. The length
+/// tells them apart: a pack's text holds 1440 pairs at most, so a longer one is a card's, also when it is cut.
 bool is_card_distance(QAnyStringView distances);
 /// From either form.
 MinuteValues minute_metres(QAnyStringView distances);

@@ -190,6 +190,14 @@ TEST(Samples, TheLengthTellsTheFormOfADistanceString)
     const QString card = QString("85000040").leftJustified(5760, '0');
     EXPECT_THAT(first(minute_metres(card), 3), ElementsAre(8500, 40, 0));
     EXPECT_TRUE(operation_flags(card).none());
+
+    // A pack writes 1440 pairs at most, so a longer text is a card's that has been cut.
+    for (const QString& cut : {card.first(5759), card.first(2881)}) {
+        EXPECT_TRUE(is_card_distance(cut));
+        EXPECT_THAT(first(minute_metres(cut), 3), ElementsAre(8500, 40, 0));
+        EXPECT_TRUE(operation_flags(cut).none());
+    }
+    EXPECT_FALSE(is_card_distance(card.first(2880)));
 }
 
 TEST(Samples, ACardDayKeepsItsTotalInThePackForm)
