@@ -108,6 +108,24 @@ TEST_F(CardStore, ACutCardDistanceTextKeepsItsFormAndItsGroups)
     }
 }
 
+TEST_F(CardStore, ACardDistanceGroupIsADecimalNumberInWholeMetres)
+{
+    // Each group fills all 1440 minutes; a fraction of a metre goes to the even neighbour.
+    const struct {
+        const char* group;
+        const char* tenths_km;
+    } cases[] = {
+        {" 1.5", "29"}, {"2.5 ", "29"}, {"3.5 ", "58"}, {"+150", "2160"}, {"150.", "2160"},
+        {"-1.5", "0"},  {"1e3 ", "0"},  {"1,50", "0"},  {" 1 5", "0"},    {".   ", "0"},
+    };
+    database.insert("D_D3", {{"D_F1", day.text()}, {"D_F5", QString(2880, '0')}});
+    for (const auto& c : cases) {
+        database.execute("DELETE FROM D_D7");
+        database.insert("D_D7", {{"D_F1", day.text()}, {"D_F2", QString(c.group).repeated(1440)}});
+        EXPECT_THAT(summary("D_F8"), ElementsAre(c.tenths_km)) << c.group;
+    }
+}
+
 TEST_F(CardStore, TheSummaryFollowsTheStoredMinutesAndEvents)
 {
     database.insert("S_D1", {{"D_F1", day.car}, {"D_F23", 90}});
