@@ -64,11 +64,23 @@ QString with_hex_minutes(const QString& stored, std::span<const Hour_Record> hou
     return text;
 }
 
-/// The result has the card's form, also when a pack wrote `stored`. The groups of a card's text that are not filled
-/// stay as they are, also those that are no number.
+/// A card's text as the whole groups of a day, to be edited in place: the groups stay as they are, also those that are
+/// no number, but a cut last one is written whole by what it reads as, and the minutes beyond the text are 0 m. A
+/// longer text keeps its length.
+QString whole_card_groups(const QString& stored)
+{
+    constexpr qsizetype width = 4;
+    const qsizetype whole = stored.size() - stored.size() % width;
+    QString text = stored.first(whole);
+    if (whole < stored.size() && whole < width * minutes_per_day)
+        text += decimal_groups(std::array{minute_metres(stored)[whole / width]}, width);
+    return text.leftJustified(width * minutes_per_day, '0');
+}
+
+/// The result has the card's form, also when a pack wrote `stored`.
 QString with_metres(const QString& stored, std::span<const Hour_Record> hours)
 {
-    QString text = is_card_distance(stored) ? stored : decimal_groups(minute_metres(stored), 4);
+    QString text = is_card_distance(stored) ? whole_card_groups(stored) : decimal_groups(minute_metres(stored), 4);
     for (const Hour_Record& hour : hours)
         for (int minute = 0; minute < 60; ++minute)
             if (const int place = 4 * (60 * hour.hour + minute); is_empty_group(QStringView(text).sliced(place, 4)))

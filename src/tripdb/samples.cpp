@@ -1,6 +1,9 @@
 #include "tripdb/samples.h"
 
 #include "common/numbers.h"
+#include "platform/rounding.h"
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstdint>
@@ -77,10 +80,10 @@ QAnyStringView as_characters(QAnyStringView text, QString& decoded)
     return decoded;
 }
 
-/// Of a text as characters.
+/// Of a text as characters. A pack writes 1440 pairs at most, so a longer text is a card's, also when it is cut.
 bool has_card_length(QAnyStringView distances)
 {
-    return distances.size() == 4 * minutes_per_day;
+    return distances.size() > 2 * minutes_per_day;
 }
 
 /// Reads `count` groups of `width` characters, each through `read`, which is given the first of them and how many there
@@ -152,30 +155,33 @@ std::array<int, count> read_decimal_groups(QAnyStringView text, int width)
     });
 }
 
-/// A short group of decimal digits, blanks around it passed over and with or without a sign; nothing for any other
-/// text, one of blanks alone included.
-std::optional<int> decimal_number(const auto* characters, qsizetype length)
+char16_t utf16(char character)
 {
-    qsizetype first = 0;
-    qsizetype end = length;
-    while (first < end && character_kind(characters[first]) == blank)
-        ++first;
-    while (end > first && character_kind(characters[end - 1]) == blank)
-        --end;
-    const bool negative = first < end && characters[first] == '-';
-    if (first < end && (negative || characters[first] == '+'))
-        ++first;
-    if (first == end)
-        return std::nullopt;
+    return static_cast<unsigned char>(character);
+}
 
+char16_t utf16(QChar character)
+{
+    return character.unicode();
+}
+
+/// A short group as whole metres: a number as a stored text is one wherever it is read (a sign, digits and one point,
+/// blanks around it), brought to a whole number with halves going to the even neighbour, as "0014.5" is 14. Nothing
+/// for a text that is no number, one of blanks alone included.
+std::optional<int> whole_metres(const auto* characters, qsizetype length)
+{
+    // Most groups are digits alone, which need no conversion.
     int value = 0;
-    for (; first < end; ++first) {
-        const int digit = character_kind(characters[first]);
-        if (digit > 9)
-            return std::nullopt;
+    qsizetype i = 0;
+    for (int digit; i < length && (digit = character_kind(characters[i])) <= 9; ++i)
         value = value * 10 + digit;
-    }
-    return negative ? -value : value;
+    if (i == length && length > 0)
+        return value;
+
+    QVarLengthArray<char16_t, 8> group(length);
+    std::transform(characters, characters + length, group.begin(), [](auto character) { return utf16(character); });
+    const std::optional<double> number = to_number(QStringView(group.data(), length));
+    return number ? std::optional(round_half_even(*number)) : std::nullopt;
 }
 
 /// A pack's minute as two digits, the operation flag added to the first: a lone last digit is the first of its pair,
@@ -259,7 +265,7 @@ MinuteValues minute_metres(QAnyStringView distances)
     // A card's group that is no number adds nothing, nor does one below 0.
     if (has_card_length(distances))
         return read_groups<int, minutes_per_day>(distances, 4, [](const auto* group, qsizetype length) {
-            return std::max(decimal_number(group, length).value_or(0), 0);
+            return std::max(whole_metres(group, length).value_or(0), 0);
         });
 
     MinuteValues metres = read_pack_minutes<minutes_per_day>(distances);
@@ -353,7 +359,7 @@ std::optional<std::array<int, 12>> speed_band_metres(const QString& text)
     if (text.size() > width * qsizetype(metres.size()))
         return std::nullopt;
     for (qsizetype start = 0; start < text.size(); start += width) {
-        const std::optional<int> value = decimal_number(text.data() + start, std::min(width, text.size() - start));
+        const std::optional<int> value = whole_metres(text.data() + start, std::min(width, text.size() - start));
         if (!value)
             return std::nullopt;
         metres[start / width] = std::max(*value, 0);

@@ -40,9 +40,11 @@ int over_speed_minutes(QAnyStringView speeds, int limit);
 /// The runs of two minutes or more above `limit`.
 int over_speed_runs(std::span<const int> speeds, int limit);
 
-/// A pack writes two digits a minute, in 0.1 km and with an operation flag; a card writes four, in metres.
+/// A pack writes two digits a minute, in 0.1 km and with an operation flag; a card writes four, in metres. The length
+/// tells them apart: a pack's text holds 1440 pairs at most, so a longer one is a card's, also when it is cut.
 bool is_card_distance(QAnyStringView distances);
-/// From either form.
+/// From either form. A card's group is a number as `speed_band_metres` reads one; one that is none, or is below 0,
+/// counts 0 m.
 MinuteValues minute_metres(QAnyStringView distances);
 /// The minutes that carry the operation flag; one without distance is an idle minute. Cards have none.
 std::bitset<minutes_per_day> operation_flags(QAnyStringView distances);
@@ -82,9 +84,10 @@ struct LongOverSpeed {
 /// The periods in stored order, without the slots whose start or end is zero or unreadable.
 std::vector<LongOverSpeed> long_over_speeds(const QString& slots_text);
 
-/// The metres driven in each speed band, slowest first. A group is a decimal number, blanks around it passed over and
-/// with or without a sign, and one of 0 or below leaves its band at 0. Nothing when a group is no number, as "002B00",
-/// "00 500" or blanks alone are not, or when the text has more than twelve groups: the day cannot be read.
+/// The metres driven in each speed band, slowest first. A group is a number as a stored text is one anywhere (a sign,
+/// digits and one point, blanks around it), in whole metres with halves to even, and one of 0 or below leaves its band
+/// at 0. Nothing when a group is no number, as "002B00", "00 500", "1e3" or blanks alone are not, or when the text has
+/// more than twelve groups: the day cannot be read.
 std::optional<std::array<int, 12>> speed_band_metres(const QString& text);
 
 /// In km/h, as a list or a box shows it: no text for no reading.

@@ -428,6 +428,32 @@ TEST_F(AnalysisWindow, ADayWhoseSpeedBandsAreNoNumbersHasNoRowAndTheOthersGoOn)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(AnalysisWindow, ABandGroupWithAPointIsReadInWholeMetres)
+{
+    const struct {
+        QString bands;
+        const char* row; // date, first band and last band; nothing for a day that fails
+    } cases[] = {
+        {"2500.0", "2009-03-01 2.5 0"},
+        {"1500.5" + QString("000000").repeated(10) + "  2.5", "2009-03-02 1.5 0.002"},
+        {" -1.5 ", "2009-03-03 0 0"},
+        {"1e3   ", nullptr},
+        {"1,500 ", nullptr},
+    };
+    QStringList rows;
+    for (int day = 1; const auto& c : cases) {
+        add_day(QString("000100110903%1").arg(day++, 2, 10, QChar('0')), "D_D3", {{"D_F4", c.bands}, {"D_F5", "555F"}});
+        if (c.row)
+            rows << c.row;
+    }
+
+    LoggedWarnings log;
+    open_for(RT_SPEED_RATE);
+    preview("0001", "0011");
+    EXPECT_EQ(printed("D_F3 || ' ' || D_F4 || ' ' || D_F15"), rows);
+    EXPECT_EQ(log.take().filter("error 1067 in CAL_SPEED_DIST:").size(), 2);
+}
+
 TEST_F(AnalysisWindow, ADayWithoutASpeedTextOrSlotsGivesItsOneRow)
 {
     add_day("00010011090301", "D_D3", {{"D_F5", std::nullopt}, {"D_F2", std::nullopt}});

@@ -84,6 +84,48 @@ TEST_F(CardStore, AStoredGroupThatIsNoNumberStaysAsItIsAndCountsForNothing)
     EXPECT_THAT(summary("D_F8, D_F10, D_F11"), ElementsAre("3", "0", "1"));
 }
 
+TEST_F(CardStore, ACutCardDistanceTextKeepsItsFormAndItsGroups)
+{
+    // 1439 x 150 m and the cut last group's 15 m: 215.865 km. 1000 x 150 m and twenty minutes of 200 m: 154 km.
+    const struct {
+        qsizetype length;
+        int hour;
+        QString stored;
+        const char* tenths_km;
+    } cases[] = {
+        {5759, 23, QString("0150").repeated(1439) + "0015", "2159"},
+        {4000, 16, QString("0150").repeated(1000) + QString("0200").repeated(20) + QString(1680, '0'), "1540"},
+    };
+    for (const auto& c : cases) {
+        database.execute("DELETE FROM D_D7");
+        database.insert("D_D7", {{"D_F1", day.text()}, {"D_F2", QString("0150").repeated(1440).first(c.length)}});
+        Hour_Record::Minutes metres;
+        metres.fill(200);
+        store(c.hour, {}, metres);
+
+        EXPECT_EQ(database.value("SELECT D_F2 FROM D_D7"), c.stored) << c.length;
+        EXPECT_THAT(summary("D_F8"), ElementsAre(c.tenths_km)) << c.length;
+    }
+}
+
+TEST_F(CardStore, ACardDistanceGroupIsADecimalNumberInWholeMetres)
+{
+    // Each group fills all 1440 minutes; a fraction of a metre goes to the even neighbour.
+    const struct {
+        const char* group;
+        const char* tenths_km;
+    } cases[] = {
+        {" 1.5", "29"}, {"2.5 ", "29"}, {"3.5 ", "58"}, {"+150", "2160"}, {"150.", "2160"},
+        {"-1.5", "0"},  {"1e3 ", "0"},  {"1,50", "0"},  {" 1 5", "0"},    {".   ", "0"},
+    };
+    database.insert("D_D3", {{"D_F1", day.text()}, {"D_F5", QString(2880, '0')}});
+    for (const auto& c : cases) {
+        database.execute("DELETE FROM D_D7");
+        database.insert("D_D7", {{"D_F1", day.text()}, {"D_F2", QString(c.group).repeated(1440)}});
+        EXPECT_THAT(summary("D_F8"), ElementsAre(c.tenths_km)) << c.group;
+    }
+}
+
 TEST_F(CardStore, TheSummaryFollowsTheStoredMinutesAndEvents)
 {
     database.insert("S_D1", {{"D_F1", day.car}, {"D_F23", 90}});

@@ -147,9 +147,17 @@ TEST(Samples, ABandGroupIsADecimalNumberOrTheDaysFailure)
         {"      ", nullptr},
         {"002B00", nullptr},
         {"00 500", nullptr},
-        {"00150\r", nullptr},
+        {"00150\r", "150 0"},
+        {"0015.0", "15 0"},
+        {"0014.5", "14 0"},
+        {"0015.5", "16 0"},
+        {" -1.5 ", "0 0"},
+        {"  150.", "150 0"},
         {"+     ", nullptr},
-        {"0015.0", nullptr},
+        {"1e3   ", nullptr},
+        {"1,500 ", nullptr},
+        {"15..0 ", nullptr},
+        {"  .   ", nullptr},
         {eleven + "  ", nullptr},
         {eleven + "0000001", nullptr},
         {eleven + QString("000100").repeated(2), nullptr},
@@ -190,6 +198,14 @@ TEST(Samples, TheLengthTellsTheFormOfADistanceString)
     const QString card = QString("85000040").leftJustified(5760, '0');
     EXPECT_THAT(first(minute_metres(card), 3), ElementsAre(8500, 40, 0));
     EXPECT_TRUE(operation_flags(card).none());
+
+    // A pack writes 1440 pairs at most, so a longer text is a card's that has been cut.
+    for (const QString& cut : {card.first(5759), card.first(2881)}) {
+        EXPECT_TRUE(is_card_distance(cut));
+        EXPECT_THAT(first(minute_metres(cut), 3), ElementsAre(8500, 40, 0));
+        EXPECT_TRUE(operation_flags(cut).none());
+    }
+    EXPECT_FALSE(is_card_distance(card.first(2880)));
 }
 
 TEST(Samples, ACardDayKeepsItsTotalInThePackForm)

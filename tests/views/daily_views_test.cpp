@@ -452,15 +452,18 @@ TEST_F(DailyViews, AMissingDistanceComesFromTheDaysOwnMinutes)
 {
     for (const auto& [driver, minutes] :
          {std::pair<QString, QString>{"0011", QString("158580").leftJustified(2880, '0')},
-          {"0012", QString("15001500").leftJustified(5760, '0')}}) {
+          {"0012", QString("15001500").leftJustified(5760, '0')},
+          // A card's text that has been cut keeps the card's form.
+          {"0013", QString("0150").repeated(1440).first(5759)},
+          {"0014", QString("0150").repeated(1000)}}) {
         const QString key = "0001" + driver + "240305";
         database.insert("D_D1", {{"D_F1", key}, {"D_F2", "0001"}, {"D_F3", driver}, {"D_F8", "00FF"}, {"D_F15", 1}});
         database.insert("D_D7", {{"D_F1", key}, {"D_F2", minutes}});
     }
     auto& window = open<Frm_daydrive>();
     query(window, "03052024");
-    EXPECT_THAT(column_of(window, "VSFlexGrid1", 10), ElementsAre("2.0", "3.0"));
-    EXPECT_THAT(column_of(window, "VSFlexGrid1", 9), ElementsAre("800", "867"));
+    EXPECT_THAT(column_of(window, "VSFlexGrid1", 10), ElementsAre("2.0", "3.0", "215.9", "150.0"));
+    EXPECT_THAT(column_of(window, "VSFlexGrid1", 9), ElementsAre("800", "867", "998", "997"));
 }
 
 TEST_F(DailyViews, ADistanceBeyondThirtyTwoBitsIsShownAsItIs)
