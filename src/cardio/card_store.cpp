@@ -70,9 +70,11 @@ QString with_hex_minutes(const QString& stored, std::span<const Hour_Record> hou
 QString whole_card_groups(const QString& stored)
 {
     constexpr qsizetype width = 4;
+    if (stored.size() >= width * minutes_per_day)
+        return stored;
     const qsizetype whole = stored.size() - stored.size() % width;
     QString text = stored.first(whole);
-    if (whole < stored.size() && whole < width * minutes_per_day)
+    if (whole < stored.size())
         text += decimal_groups(std::array{minute_metres(stored)[whole / width]}, width);
     return text.leftJustified(width * minutes_per_day, '0');
 }

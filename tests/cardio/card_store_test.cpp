@@ -87,6 +87,8 @@ TEST_F(CardStore, AStoredGroupThatIsNoNumberStaysAsItIsAndCountsForNothing)
 TEST_F(CardStore, ACutCardDistanceTextKeepsItsFormAndItsGroups)
 {
     // 1439 x 150 m and the cut last group's 15 m: 215.865 km. 1000 x 150 m and twenty minutes of 200 m: 154 km.
+    // 720 x 150 m, a cut last group of 0 m and the hour's sixty minutes of 200 m: 120 km. A text longer than a day
+    // keeps what lies beyond minute 1439.
     const struct {
         qsizetype length;
         int hour;
@@ -95,10 +97,12 @@ TEST_F(CardStore, ACutCardDistanceTextKeepsItsFormAndItsGroups)
     } cases[] = {
         {5759, 23, QString("0150").repeated(1439) + "0015", "2159"},
         {4000, 16, QString("0150").repeated(1000) + QString("0200").repeated(20) + QString(1680, '0'), "1540"},
+        {2881, 23, QString("0150").repeated(720) + QString(2640, '0') + QString("0200").repeated(60), "1200"},
+        {5762, 23, QString("0150").repeated(1440) + "01", "2160"},
     };
     for (const auto& c : cases) {
         database.execute("DELETE FROM D_D7");
-        database.insert("D_D7", {{"D_F1", day.text()}, {"D_F2", QString("0150").repeated(1440).first(c.length)}});
+        database.insert("D_D7", {{"D_F1", day.text()}, {"D_F2", QString("0150").repeated(1441).first(c.length)}});
         Hour_Record::Minutes metres;
         metres.fill(200);
         store(c.hour, {}, metres);
