@@ -17,11 +17,18 @@ constexpr const char* days_with_speeds = R"(
 
 enum Column { Row, Key, CarCode, Distance, Accelerations, Brakings, LongOverSpeeds, Minutes, Mark, SpeedRow, Speeds };
 
+/// A day without a speeds row keeps its stored minutes; one whose speeds are empty has none, whatever its car's limit.
+int over_speed_of(const Recordset& day, const SpeedLimits& limits)
+{
+    if (day.is_null(SpeedRow))
+        return day.integer(Minutes);
+    const std::string_view speeds = day.bytes(Speeds);
+    return speeds.empty() ? 0 : over_speed_minutes(speeds, limits.for_report(day.text(CarCode)));
+}
+
 DayFigures figures_of(const Recordset& day, const SpeedLimits& limits)
 {
-    return {.over_speed_minutes = day.is_null(SpeedRow)
-                                      ? day.integer(Minutes)
-                                      : over_speed_minutes(day.bytes(Speeds), limits.for_report(day.text(CarCode))),
+    return {.over_speed_minutes = over_speed_of(day, limits),
             .sudden_accelerations = day.integer(Accelerations),
             .sudden_brakings = day.integer(Brakings),
             .long_over_speeds = day.integer(LongOverSpeeds),

@@ -135,10 +135,15 @@ TEST_F(Rescoring, AStandardSpeedThatCannotBeReadRescoresNothing)
     EXPECT_THAT(lines_of(ranking), SizeIs(3));
 
     // A day without speeds needs no limit, and a car with a limit of its own is scored by it.
-    database.execute("DELETE FROM D_D3 WHERE D_F1 = '00020001240302'");
-    click(criteria, "Command3");
-    EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess));
-    EXPECT_THAT(scores(), ElementsAre("10/990", "0/1000"));
+    const auto without_speeds = {"UPDATE D_D3 SET D_F5 = '' WHERE D_F1 = '00020001240302'",
+                                 "UPDATE D_D3 SET D_F5 = NULL WHERE D_F1 = '00020001240302'",
+                                 "DELETE FROM D_D3 WHERE D_F1 = '00020001240302'"};
+    for (const char* sql : without_speeds) {
+        database.execute(sql);
+        click(criteria, "Command3");
+        EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess)) << sql;
+        EXPECT_THAT(scores(), ElementsAre("10/990", "0/1000")) << sql;
+    }
 }
 
 } // namespace
