@@ -1,5 +1,6 @@
 #include "evaluation/rescoring.h"
 
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "texts/evaluation.h"
 #include "tripdb/day_store.h"
@@ -76,14 +77,10 @@ void rescore_month(Database& database, const Criteria& criteria, const Month& mo
 
 bool rescore_or_tell(Program& app, const std::function<void()>& rescoring, std::source_location caller)
 {
-    try {
-        rescoring();
+    if (trap_only<UnknownSpeedLimit>(unnumbered_location, rescoring, caller))
         return true;
-    } catch (const UnknownSpeedLimit& failure) {
-        Error_Location(unnumbered_location, failure.what(), caller);
-        app.dialogs().alarm(Text::NothingRescored);
-        return false;
-    }
+    app.dialogs().alarm(Text::NothingRescored);
+    return false;
 }
 
 } // namespace fenro

@@ -1,5 +1,6 @@
 #include "views/selected_day.h"
 
+#include "common/errors.h"
 #include "graph/graph_search.h"
 #include "texts/standard.h"
 #include "tripdb/fleet.h"
@@ -13,14 +14,10 @@ DayKey selected_day(const Cls_Report& selection)
 
 bool load_by_known_limit(Program& app, int location, const std::function<void()>& load, std::source_location caller)
 {
-    try {
-        load();
+    if (trap_only<UnknownSpeedLimit>(location, load, caller))
         return true;
-    } catch (const UnknownSpeedLimit& failure) {
-        Error_Location(location, failure.what(), caller);
-        app.dialogs().alarm(Text::WrongCarAndDriver);
-        return false;
-    }
+    app.dialogs().alarm(Text::WrongCarAndDriver);
+    return false;
 }
 
 std::optional<DayGraph> load_selected_day(Program& app, int location)

@@ -37,6 +37,24 @@ struct AnalysisWindow : ProgramTest {
         database.save(table, fields);
     }
 
+    /// A day of car 0001 and driver 0011 from 1 March on for each band text, and the printed rows (date, first band
+    /// and last band) of those whose `row` is not null: the others fail.
+    struct BandDay {
+        QString bands;
+        const char* row;
+    };
+    QStringList add_band_days(std::initializer_list<BandDay> days)
+    {
+        QStringList rows;
+        for (int day = 1; const BandDay& band_day : days) {
+            add_day(QString("000100110903%1").arg(day++, 2, 10, QChar('0')), "D_D3",
+                    {{"D_F4", band_day.bands}, {"D_F5", "555F"}});
+            if (band_day.row)
+                rows << band_day.row;
+        }
+        return rows;
+    }
+
     /// Opens the window on 1 to 9 March 2009.
     void open_for(AnalysisKind kind)
     {
@@ -388,10 +406,7 @@ TEST_F(AnalysisWindow, ADayWithoutSpeedBandsGivesARowOfZeros)
 TEST_F(AnalysisWindow, ADayWhoseSpeedBandsAreNoNumbersHasNoRowAndTheOthersGoOn)
 {
     const QString twelve = QString("001500").repeated(12);
-    const struct {
-        QString bands;
-        const char* row; // date, first band and last band; nothing for a day that fails
-    } cases[] = {
+    const QStringList rows = add_band_days({
         {"  2500", "2009-03-01 2.5 0"},
         {"2500  ", "2009-03-02 2.5 0"},
         {"+01500", "2009-03-03 1.5 0"},
@@ -401,13 +416,7 @@ TEST_F(AnalysisWindow, ADayWhoseSpeedBandsAreNoNumbersHasNoRowAndTheOthersGoOn)
         {"00 500", nullptr},
         {twelve, "2009-03-08 1.5 1.5"},
         {twelve + "001500", nullptr},
-    };
-    QStringList rows;
-    for (int day = 1; const auto& c : cases) {
-        add_day(QString("000100110903%1").arg(day++, 2, 10, QChar('0')), "D_D3", {{"D_F4", c.bands}, {"D_F5", "555F"}});
-        if (c.row)
-            rows << c.row;
-    }
+    });
 
     LoggedWarnings log;
     open_for(RT_SPEED_RATE);
@@ -430,22 +439,13 @@ TEST_F(AnalysisWindow, ADayWhoseSpeedBandsAreNoNumbersHasNoRowAndTheOthersGoOn)
 
 TEST_F(AnalysisWindow, ABandGroupWithAPointIsReadInWholeMetres)
 {
-    const struct {
-        QString bands;
-        const char* row; // date, first band and last band; nothing for a day that fails
-    } cases[] = {
+    const QStringList rows = add_band_days({
         {"2500.0", "2009-03-01 2.5 0"},
         {"1500.5" + QString("000000").repeated(10) + "  2.5", "2009-03-02 1.5 0.002"},
         {" -1.5 ", "2009-03-03 0 0"},
         {"1e3   ", nullptr},
         {"1,500 ", nullptr},
-    };
-    QStringList rows;
-    for (int day = 1; const auto& c : cases) {
-        add_day(QString("000100110903%1").arg(day++, 2, 10, QChar('0')), "D_D3", {{"D_F4", c.bands}, {"D_F5", "555F"}});
-        if (c.row)
-            rows << c.row;
-    }
+    });
 
     LoggedWarnings log;
     open_for(RT_SPEED_RATE);
