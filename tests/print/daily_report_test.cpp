@@ -351,6 +351,28 @@ TEST_F(DailyForm, TextsKeepTheirSizeWhereNothingIsInTheirWay)
     });
 }
 
+TEST_F(DailyForm, PrintDateGivesWayOnlyToWhatIsDrawnBesideIt)
+{
+    const QString print_date = "Date of print : 2024.3.7";
+    const auto drawn_date = [&](const Surface& form) {
+        for (const DrawnText& text : form.drawn<DrawnText>())
+            if (text.text.startsWith(print_date))
+                return text;
+        return DrawnText{};
+    };
+    // The operating date beside it is set small in English; the print date keeps its size all the same, unless a
+    // firm's name stands in its way.
+    for (const auto& [firm, whole] : {std::pair<QString, bool>("", true), {"Hill Buses", false}}) {
+        config.U_Name = firm;
+        const Surface form = daily().page(0).surface;
+        const DrawnText date = drawn_date(form);
+        EXPECT_EQ(date.font.points == 10, whole) << firm << " " << date.font.points;
+        EXPECT_GE(date.font.points, 8) << firm;
+        EXPECT_NEAR(form.bounds(date).left() / form.scale_width(), stop_x(9), 0.001) << firm;
+        EXPECT_THAT(colliding_texts(form), IsEmpty()) << firm;
+    }
+}
+
 TEST_F(DailyForm, FormThatCannotBeFilledIsNotPrinted)
 {
     entries.expenses[1] = "some";
