@@ -105,10 +105,18 @@ void FormSheet::settle()
         const QRectF bounds = surface_.bounds(wish.whole);
         const bool one_line = !wish.whole.text.contains('\n');
         const bool within = bounds.left() >= wish.room.left() && bounds.right() <= wish.room.right();
+        const size_t drawn_before = surface_.recording().size();
         if (one_line && (within || !in_the_way(wish, texts, first_wish + index)))
             surface_.text(wish.whole.at, wish.whole.text, wish.whole.font, wish.whole.anchor);
         else
             fit_text(surface_, wish.room, wish.whole.text, wish.whole.font, wish.whole.anchor);
+
+        // The texts after it make way for what it takes now, which may be less than it would in its own size.
+        QRectF taken;
+        for (size_t item = drawn_before; item < surface_.recording().size(); ++item)
+            if (const auto* text = std::get_if<DrawnText>(&surface_.recording()[item]))
+                taken |= ink(surface_, *text);
+        texts[first_wish + index] = taken;
     }
     wishes_.clear();
 }

@@ -57,16 +57,19 @@ void draw_totals(FormSheet& sheet, const ListPlace& place, int minutes, const QS
         sheet.put(cell_at(place.totals_row(), column++), distance);
 }
 
-/// The row becomes one cell, so that no rule strikes through the note.
+/// Centred between the first two column stops, in the middle of the list's first row, unless it would run off the
+/// paper there: then in the middle of the row's left half. It lies on the rules of the row, which stay whole.
 void draw_attachment_note(FormSheet& form)
 {
-    constexpr Colour white = 0xFFFFFF;
-    const Cell row = in_row(on_form.first_row, 0, 9);
-    form.surface().box(form.area(row).topLeft(), form.area(row).bottomRight(), {}, {white});
-    form.put(row,
-             QString("* %1 (%2) %3")
-                 .arg(Text::SeparateAttachment.str(), Text::OperationInformation.str(), Text::Reference.str()),
-             serif(12, true));
+    const QString note =
+        QString("* %1 (%2) %3")
+            .arg(Text::SeparateAttachment.str(), Text::OperationInformation.str(), Text::Reference.str());
+    const Font font = serif(12, true);
+    const double middle = on_form.first_row - 0.5;
+    QPointF at = form.point(1.5, middle);
+    if (at.x() < form.surface().text_width(note, font) / 2)
+        at = form.point(4.5, middle);
+    form.surface().text(at, note, font, anchor::centre);
 }
 
 /// Adds a ruled and headed page.

@@ -8,6 +8,8 @@
 
 #include <QLineF>
 
+#include <algorithm>
+
 namespace fenro {
 namespace {
 
@@ -348,6 +350,61 @@ TEST_F(DailyForm, TextsKeepTheirSizeWhereNothingIsInTheirWay)
         ASSERT_EQ(tops.size(), 4);
         EXPECT_THAT(tops, testing::Each(testing::DoubleNear(tops.front(), 0.01)));
         EXPECT_EQ(text_at(form, stop_x(12.02), line_y(2.5)), config.U_Name);
+    });
+}
+
+TEST_F(DailyForm, PrintDateGivesWayOnlyToWhatIsDrawnBesideIt)
+{
+    const QString print_date = "Date of print : 2024.3.7";
+    const auto drawn_date = [&](const Surface& form) {
+        for (const DrawnText& text : form.drawn<DrawnText>())
+            if (text.text.startsWith(print_date))
+                return text;
+        return DrawnText{};
+    };
+    // The operating date beside it is set small in English; the print date keeps its size all the same, unless a
+    // firm's name stands in its way.
+    for (const auto& [firm, whole] : {std::pair<QString, bool>("", true), {"Hill Buses", false}}) {
+        config.U_Name = firm;
+        const Surface form = daily().page(0).surface;
+        const DrawnText date = drawn_date(form);
+        EXPECT_EQ(date.font.points == 10, whole) << firm << " " << date.font.points;
+        EXPECT_GE(date.font.points, 8) << firm;
+        EXPECT_NEAR(form.bounds(date).left() / form.scale_width(), stop_x(9), 0.001) << firm;
+        EXPECT_THAT(colliding_texts(form), IsEmpty()) << firm;
+    }
+}
+
+TEST_F(DailyForm, AttachmentNoteStandsWhereItFitsAndLeavesTheRulesOfItsRowWhole)
+{
+    list_rows(14);
+    in_every_language([&] {
+        const Surface form = daily().page(0).surface;
+        const QString note = "* " + Text::SeparateAttachment.str() + " (" + Text::OperationInformation.str() + ") " +
+                             Text::Reference.str();
+        const std::vector<DrawnText> texts = form.drawn<DrawnText>();
+        const auto drawn = std::ranges::find(texts, note, &DrawnText::text);
+        ASSERT_NE(drawn, texts.end());
+        // Between the first two column stops, unless it would run off the paper there as the English one would.
+        const QRectF bounds = form.bounds(*drawn);
+        const double centre = current_language() == Language::English ? 4.5 : 1.5;
+        EXPECT_NEAR(bounds.center().x() / form.scale_width(), stop_x(centre), 0.001);
+        EXPECT_NEAR(bounds.center().y() / form.scale_height(), line_y(5.5), 0.001);
+        EXPECT_THAT(colliding_texts(form), Not(Contains(note)));
+
+        // Every rule of the row is drawn, and nothing filled is drawn over it afterwards.
+        for (int stop = 0; stop <= 9; ++stop)
+            EXPECT_THAT(rows_ruled_at(form, stop), Contains(6)) << stop;
+        const QRectF row(stop_x(0) * form.scale_width(), line_y(5) * form.scale_height(),
+                         (stop_x(9) - stop_x(0)) * form.scale_width(), 0.032 * form.scale_height());
+        bool ruled = false;
+        for (const Drawn& item : form.recording()) {
+            if (const auto* line = std::get_if<DrawnLine>(&item)) {
+                ruled = ruled || QRectF(line->from, line->to).normalized().adjusted(0, 0, 0.01, 0.01).intersects(row);
+            } else if (const auto* box = std::get_if<DrawnBox>(&item); box && ruled) {
+                EXPECT_FALSE(box->fill.style != FillStyle::None && box->area.intersects(row));
+            }
+        }
     });
 }
 
