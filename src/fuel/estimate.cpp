@@ -2,6 +2,7 @@
 
 #include "common/digit_texts.h"
 #include "common/numbers.h"
+#include "fuel/mileage.h"
 #include "texts/standard.h"
 #include "tripdb/fleet.h"
 #include "tripdb/samples.h"
@@ -36,16 +37,16 @@ double driving_litres(const Recordset& day)
 
 QStringList estimate_row(int sequence, const Recordset& day)
 {
-    const double km = day.number("distance") / 10;
+    const std::optional<double> km = day_km(day.text("distance"));
     const double excess = (day.number("accelerations") + day.number("brakings")) * litres_per_sudden_event;
     const double litres = driving_litres(day) + excess;
     return {QString::number(sequence),
             day.text("car"),
             day.text("driver"),
-            number_text(km),
+            km ? number_text(*km) : QString(),
             format_number(litres, "#0.00"),
             format_number(excess, "#0.000"),
-            litres > 0 ? format_number(km / litres, "#0.0") : QString()};
+            km && litres > 0 ? format_number(*km / litres, "#0.0") : QString()};
 }
 
 } // namespace

@@ -100,11 +100,13 @@ void Frm_fuel::SSCommand4_Click()
         for (QLineEdit* box : figure_boxes())
             box->clear();
     listed_ = {car_->text(), Pad_Two(year_->currentText()), Pad_Two(month_->currentText())};
+    listed_lines_.clear();
     sheet_->clear_rows();
 
     const bool searched = app_.attempt(1010, [&] {
         stored_mileage_->setText(find_car(app_.database(), listed_.car).value_or(Car()).fuel_rate);
-        show_lines(*sheet_, month_sheet(app_.database(), listed_));
+        listed_lines_ = month_sheet(app_.database(), listed_);
+        show_lines(*sheet_, listed_lines_);
     });
     if (searched && sheet_->row_count() == 0)
         app_.dialogs().say(Text::NoData);
@@ -112,9 +114,10 @@ void Frm_fuel::SSCommand4_Click()
 
 void Frm_fuel::VSFlexGrid1_AfterEdit(int row, int column)
 {
-    if (!is_numeric(sheet_->text(row, column)))
+    const std::optional<double> number = to_number(sheet_->text(row, column));
+    if (!number)
         sheet_->set_text(row, column, {});
-    else if (column == MileageLine::Litres)
+    else if (column == MileageLine::Litres && *number != 0)
         sheet_->set_text(row, MileageLine::KmPerLitre, computed_mileage(line_in(row)));
 }
 
@@ -130,9 +133,9 @@ void Frm_fuel::SSCommand1_Click()
 void Frm_fuel::Command2_Click()
 {
     const QString reference = total_litres_->text().isEmpty() ? QString() : mean_mileage_->text();
-    const QStringList skipped = save_month_sheet(app_.database(), listed_.car, lines(), reference);
+    const SheetSave saved = save_month_sheet(app_.database(), listed_.car, lines(), listed_lines_, reference);
     if (sheet_->row_count() > 0)
-        tell_saved(app_.dialogs(), skipped, Text::OperationSuccess);
+        tell_saved(app_.dialogs(), saved, Text::OperationSuccess);
 }
 
 void Frm_fuel::Excel_Print()

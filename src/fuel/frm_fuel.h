@@ -42,6 +42,8 @@ private:
     NumberBox* mean_mileage_ = new NumberBox("Text2", 6, 2);
     /// What the sheet was filled from, whatever the lists have been set to since.
     CarMonth listed_;
+    /// The sheet as the search filled it, before anything was typed.
+    MileageLines listed_lines_;
 };
 
 } // namespace fenro

@@ -16,10 +16,12 @@ MileageLines select_lines(Database& database, const QString& condition, const Sq
 {
     const QString sql = "SELECT D_F1, D_F2, D_F4, D_F8, trim(D_F30), trim(D_F31) FROM D_D1 WHERE " + condition;
     MileageLines lines;
-    for (Recordset day = database.query(sql, values); day.next();)
-        lines.push_back(
-            {{day.text(1), dashed_date(day.text(2)), number_text(day.number(3) / 10), day.text(4), day.text(5)},
-             day.text(0)});
+    for (Recordset day = database.query(sql, values); day.next();) {
+        const std::optional<double> km = day_km(day.text(3));
+        lines.push_back({{day.text(1), dashed_date(day.text(2)), km ? number_text(*km) : QString(), day.text(4),
+                          km ? day.text(5) : QString()},
+                         day.text(0)});
+    }
     return lines;
 }
 
@@ -28,7 +30,7 @@ MileageLine total_of(const QString& car, const MileageLines& days)
     double km = 0;
     double litres = 0;
     for (const MileageLine& day : days)
-        if (const auto refuelled = day.number(Litres)) {
+        if (const auto refuelled = day.number(Litres); refuelled && day.number(Km)) {
             km += day.number(Km).value_or(0);
             litres += *refuelled;
         }
@@ -43,17 +45,21 @@ bool is_filled(const MileageLine& line)
     return !line.cells[Litres].trimmed().isEmpty() && !line.cells[KmPerLitre].trimmed().isEmpty();
 }
 
-/// False when the litres are no amount or the day is gone.
+QString name_of(const QString& car, const MileageLine& line)
+{
+    return (car + "  " + line.cells[Date] + "  " + line.cells[Litres]).trimmed();
+}
+
+/// False when the litres are no amount or the day is gone. 0 litres keep the km per litre that the line shows.
 bool save_line(Database& database, const MileageLine& line)
 {
     const auto litres = litres_of(line.cells[Litres]);
     if (!litres)
         return false;
     const auto mileage = line.number(KmPerLitre);
-    return database.update(
-        "D_D1", {{"D_F1", line.key},
-                 {"D_F30", format_number(*litres, "##0.00")},
-                 {"D_F31", mileage && *litres > 0 ? SqlValue(format_number(*mileage, "##0.00")) : std::nullopt}});
+    return database.update("D_D1", {{"D_F1", line.key},
+                                    {"D_F30", format_number(*litres, "##0.00")},
+                                    {"D_F31", mileage ? SqlValue(format_number(*mileage, "##0.00")) : std::nullopt}});
 }
 
 } // namespace
@@ -62,6 +68,11 @@ std::optional<double> litres_of(const QString& text)
 {
     const auto number = to_number(text);
     return number >= 0 ? number : std::nullopt;
+}
+
+std::optional<double> day_km(const QString& tenths)
+{
+    return tenths.trimmed().isEmpty() ? 0 : tenths_as_km(tenths);
 }
 
 std::optional<double> km_per_litre(double km, double litres)
@@ -131,17 +142,23 @@ MonthSummary summarise_month(const MileageLines& lines)
     return {litres, litres != 0 && count > 0 ? round_half_away(mileages / count, 2) : 0};
 }
 
-QStringList save_month_sheet(Database& database, const QString& car, const MileageLines& lines,
-                             const QString& reference)
+SheetSave save_month_sheet(Database& database, const QString& car, const MileageLines& lines,
+                           const MileageLines& listed, const QString& reference)
 {
     Transaction transaction(database);
     set_reference_mileage(database, car, reference);
-    QStringList skipped;
-    for (const MileageLine& line : lines)
-        if (is_filled(line) && !save_line(database, line))
-            skipped << car + "  " + line.cells[Date] + "  " + line.cells[Litres];
+    SheetSave save;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const MileageLine& line = lines[row];
+        if (!is_filled(line)) {
+            if (row >= listed.size() || listed[row].cells != line.cells)
+                save.passed_over << name_of(car, line);
+        } else if (!save_line(database, line)) {
+            save.skipped << name_of(car, line);
+        }
+    }
     transaction.commit();
-    return skipped;
+    return save;
 }
 
 MileageLines search_mileage(Database& database, const MileageSearch& search)

@@ -16,6 +16,9 @@ namespace fenro {
 std::optional<double> litres_of(const QString& text);
 /// To two decimals; nothing without litres.
 std::optional<double> km_per_litre(double km, double litres);
+/// The km of a day's distance as it is stored, in 0.1 km: 0 when it holds none, and nothing when what it holds is no
+/// number, so that a damaged distance yields no figure.
+std::optional<double> day_km(const QString& tenths);
 /// YYMMDD as YY-MM-DD.
 QString dashed_date(const QString& date);
 
@@ -60,10 +63,20 @@ struct MonthSummary {
 
 MonthSummary summarise_month(const MileageLines& lines);
 
-/// Writes the filled lines into their own days and `reference` into the car, as one transaction. Gives the names of
-/// the lines that could not be written.
-QStringList save_month_sheet(Database& database, const QString& car, const MileageLines& lines,
-                             const QString& reference);
+/// What a save of the month sheet left unwritten, each line named by its car, date and litres.
+struct SheetSave {
+    /// Filled lines whose day is gone or whose litres are no amount.
+    QStringList skipped;
+    /// Lines that differ from what the sheet listed, but lack their litres or their km per litre.
+    QStringList passed_over;
+
+    bool complete() const { return skipped.isEmpty() && passed_over.isEmpty(); }
+};
+
+/// Writes the filled lines into their own days and `reference` into the car, as one transaction. `listed` holds the
+/// lines as the sheet showed them, so that a changed line that is not written can be told apart.
+SheetSave save_month_sheet(Database& database, const QString& car, const MileageLines& lines,
+                           const MileageLines& listed, const QString& reference);
 
 struct MileageSearch {
     /// When not empty, it overrules the route.

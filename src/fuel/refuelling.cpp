@@ -27,7 +27,10 @@ std::optional<RefuelledDay> day_of(Database& database, const Refuelling& entry)
     Recordset day = database.query(
         "SELECT D_F1, D_F8 FROM D_D1 WHERE D_F2 = ? AND D_F4 = ? AND ? IN ('', +D_F1) ORDER BY D_F1 LIMIT 1",
         {entry.car, date, key});
-    return day.next() ? std::optional(RefuelledDay{day.text(0), day.number(1) / 10, *litres}) : std::nullopt;
+    if (!day.next())
+        return std::nullopt;
+    const std::optional<double> km = day_km(day.text(1));
+    return km ? std::optional(RefuelledDay{day.text(0), *km, *litres}) : std::nullopt;
 }
 
 void write_day(Database& database, const RefuelledDay& day, const QString& litres)

@@ -34,7 +34,8 @@ enum class ReferenceMileage {
 };
 
 /// Writes the litres and their km per litre into the days, as one transaction. An entry with an empty text counts as
-/// deleted. Gives the names of the others that have no day or no valid litres.
+/// deleted. Gives the names of the others that have no day, a day whose distance is no number, or no valid litres;
+/// those leave their days as stored.
 QStringList save_refuellings(Database& database, const Refuellings& entries, ReferenceMileage reference);
 
 } // namespace fenro

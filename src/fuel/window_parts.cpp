@@ -27,10 +27,19 @@ QString with_items(const QString& message, const QStringList& items)
 
 void tell_saved(Dialogs& dialogs, const QStringList& skipped, TextId success)
 {
-    if (skipped.isEmpty())
-        dialogs.say(success);
-    else
-        dialogs.warn(with_items(Text::RefuellingsSkipped, skipped));
+    tell_saved(dialogs, SheetSave{.skipped = skipped}, success);
+}
+
+void tell_saved(Dialogs& dialogs, const SheetSave& save, TextId success)
+{
+    if (save.complete())
+        return dialogs.say(success);
+    QStringList parts;
+    if (!save.skipped.isEmpty())
+        parts << with_items(Text::RefuellingsSkipped, save.skipped);
+    if (!save.passed_over.isEmpty())
+        parts << with_items(Text::ChangedRowsPassedOver, save.passed_over);
+    dialogs.warn(parts.join("\n\n"));
 }
 
 TextGrid* mileage_grid(const QStringList& headings)

@@ -20,6 +20,8 @@ QString with_items(const QString& message, const QStringList& items);
 
 /// Shows `success` when nothing was skipped, and else names what was.
 void tell_saved(Dialogs& dialogs, const QStringList& skipped, TextId success);
+/// The same for the month sheet, which also names the changed lines that it passed over.
+void tell_saved(Dialogs& dialogs, const SheetSave& save, TextId success);
 
 TextGrid* mileage_grid(const QStringList& headings);
 void show_lines(TextGrid& grid, const MileageLines& lines);

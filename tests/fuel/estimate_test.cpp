@@ -53,5 +53,17 @@ TEST_F(FuelTest, EstimatesEveryDayOfADateAndExportsItUnderThatDate)
     EXPECT_EQ(grid_of(window).row_count(), 0);
 }
 
+TEST_F(FuelTest, AnEstimateGivesADistanceThatIsNoNumberNoKmAndNoMileage)
+{
+    add_day("00010501240305", 0, {{"D_F8", "12a4"}});
+    database.insert("D_D7", {{"D_F1", "00010501240305"}, {"D_F2", QString("10").repeated(15)}});
+    database.insert("D_D3", {{"D_F1", "00010501240305"}, {"D_F5", QString("50").repeated(15)}});
+
+    auto& window = open<Frm_consume>();
+    type(window, "TDBDate1", "03052024");
+    click(window, "SSCommand1");
+    EXPECT_EQ(listed(window), Rows({{"1", "0001", "0501", "", "5.00", "0.000", ""}}));
+}
+
 } // namespace
 } // namespace fenro

@@ -1,6 +1,7 @@
 #include "fuel/frm_fuel.h"
 #include "fuel/frm_fuel_search.h"
 #include "fuel/fuel_test.h"
+#include "texts/fuel.h"
 #include "texts/standard.h"
 
 namespace fenro {
@@ -9,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct MonthSheet : FuelTest {
     MonthSheet()
@@ -42,7 +44,7 @@ TEST_F(MonthSheet, ListsTheDaysThatStartWithinTheMonth)
 
 TEST_F(MonthSheet, MileageFollowsTheTypedLitres)
 {
-    const QStringList cases[] = {{"45", "45", "6.67"}, {"abc", "", "6.67"}, {"0", "0", ""}};
+    const QStringList cases[] = {{"45", "45", "6.67"}, {"abc", "", "6.67"}, {"0", "0", "6.67"}};
     for (const QStringList& c : cases) {
         edit_cell(sheet, 1, MileageLine::Litres, c[0]);
         EXPECT_EQ(sheet.row_texts(1).mid(3), c.mid(1));
@@ -76,22 +78,73 @@ TEST_F(MonthSheet, SavesAndExportsWhatItListsWhateverIsChosenSince)
         EXPECT_EQ(book.number_format(sum), "0.00") << sum; // 827.40, without a group of thousands
 }
 
-TEST_F(MonthSheet, SavePassesOverARowWithoutLitresOrWithoutMileage)
+TEST_F(MonthSheet, ZeroLitresOverAStoredRefuellingKeepItsMileageAndAreSaved)
+{
+    add_day("00030501240510", 3000, {{"D_F30", "50.00"}, {"D_F31", "6.00"}});
+    choose(window, "TDBCombo4", "0003");
+    edit_cell(sheet, 0, MileageLine::Litres, "0");
+    EXPECT_EQ(sheet.row_texts(0), QStringList({"0003", "24-05-10", "300", "0", "6.00"}));
+    click(window, "SSCommand1");
+    EXPECT_EQ(text_of(window, "Text1") + ' ' + text_of(window, "Text2"), "0 0");
+
+    click(window, "Command2");
+    EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess.str()));
+    EXPECT_THAT(stored_fuel(), testing::Contains(QStringList({"00030501240510", "0.00", "6.00"})));
+    EXPECT_THAT(reference_mileages(), ElementsAre("3", "", "4"));
+}
+
+TEST_F(MonthSheet, SaveNamesTheChangedRowsThatItPassesOverAndClaimsNoSuccess)
 {
     const MileageSearch may{.first_day = {2024, 5, 1}, .last_day = {2024, 5, 31}};
     const QStringList total = {"0001", "", "427.4", "60", " 7.12"};
     ASSERT_EQ(mileage_totals(database, may).at(0).cells, total);
 
-    edit_cell(sheet, 1, MileageLine::Litres, "0");
-    EXPECT_EQ(sheet.text(1, MileageLine::KmPerLitre), "");
+    edit_cell(sheet, 0, MileageLine::Litres, "abc"); // the litres of a refuelling cleared
+    edit_cell(sheet, 1, MileageLine::Litres, "0");   // 0 litres over none leave no km per litre
+    EXPECT_EQ(sheet.row_texts(1).mid(3), QStringList({"0", ""}));
     click(window, "SSCommand1");
-    EXPECT_EQ(text_of(window, "Text1") + ' ' + text_of(window, "Text2"), "60 5.1");
+    EXPECT_EQ(text_of(window, "Text1") + ' ' + text_of(window, "Text2"), "20 5.2");
+
     click(window, "Command2");
-    EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess.str()));
+    const std::string told_now = told();
+    EXPECT_THAT(told_now,
+                HasSubstr(Text::ChangedRowsPassedOver.str().toStdString() + "\n0001  24-05-01\n0001  24-05-01  0"));
+    EXPECT_THAT(told_now, Not(HasSubstr(Text::OperationSuccess.str().toStdString())));
+    for (const char* unchanged : {"24-05-02", "24-05-03", "24-05-31"})
+        EXPECT_THAT(told_now, Not(HasSubstr(unchanged))) << unchanged;
     EXPECT_EQ(
         stored_fuel(),
-        Rows({{"00010501240501", "40.00", "5.00"}, {"00010501240502", "0", ""}, {"00010501240503", "20.00", "5.20"}}));
+        Rows({{"00010501240501", "40.00", ""}, {"00010501240502", "0", ""}, {"00010501240503", "20.00", "5.20"}}));
     EXPECT_EQ(mileage_totals(database, may).at(0).cells, total);
+}
+
+TEST_F(MonthSheet, ADayWhoseDistanceIsNoNumberShowsNoFigureAndKeepsWhatIsStored)
+{
+    add_day("00010501240510", 0, {{"D_F8", "12a4"}, {"D_F30", "10.00"}});
+    add_day("00010502240510", 0, {{"D_F8", "12a4"}, {"D_F30", "10.00"}, {"D_F31", "7.00"}});
+    const Rows damaged = {{"00010501240510", "10.00", ""}, {"00010502240510", "10.00", "7.00"}};
+    const auto stored_damaged = [&] { return Rows({stored_fuel().at(3), stored_fuel().at(4)}); };
+    click(window, "SSCommand4");
+    EXPECT_EQ(Rows({sheet.row_texts(4), sheet.row_texts(5)}),
+              Rows({{"0001", "24-05-10", "", "10.00", ""}, {"0001", "24-05-10", "", "10.00", ""}}));
+
+    click(window, "Command2");
+    EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess.str()));
+    EXPECT_EQ(stored_damaged(), damaged);
+
+    edit_cell(sheet, 4, MileageLine::Litres, "20");
+    EXPECT_EQ(sheet.text(4, MileageLine::KmPerLitre), "");
+    click(window, "Command2");
+    EXPECT_THAT(told(), HasSubstr("0001  24-05-10  20"));
+    EXPECT_EQ(stored_damaged(), damaged);
+
+    auto& search = open<Frm_fuel_search>();
+    type(search, "TDBDate1", "05012024");
+    type(search, "TDBDate2", "05312024");
+    click(search, "SSCommand1");
+    EXPECT_THAT(listed(search), testing::Contains(QStringList({"0001", "24-05-10", "", "10.00", ""})));
+    click(search, "SSCommand4");
+    EXPECT_EQ(listed(search).at(0), QStringList({"0001", "", "427.4", "60", " 7.12"}));
 }
 
 TEST_F(MonthSheet, LitresShowGroupedWithoutTrailingZerosAndCentred)

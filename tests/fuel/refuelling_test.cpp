@@ -4,6 +4,7 @@
 #include "fuel/fuel_test.h"
 #include "platform/files.h"
 #include "support/xls.h"
+#include "texts/fuel.h"
 #include "texts/standard.h"
 
 namespace fenro {
@@ -59,6 +60,16 @@ TEST_F(DailyRefuelling, RefusesIncompleteEntriesAndNamesThoseWithoutADay)
         enter(QString::number(car), "5");
     click(window, "Command2");
     EXPECT_THAT(told(), AllOf(HasSubstr("\n100  24-03-05  5\n"), EndsWith("and 10 more")));
+}
+
+TEST_F(DailyRefuelling, ADayWhoseDistanceIsNoNumberIsNamedAndKeptAsStored)
+{
+    add_day("00030501240305", 0, {{"D_F8", "12a4"}});
+    enter("0003", "10");
+    click(window, "Command2");
+    EXPECT_THAT(told(),
+                AllOf(HasSubstr(Text::RefuellingsSkipped.str().toStdString()), HasSubstr("\n0003  24-03-05  10")));
+    EXPECT_EQ(stored_fuel(), Rows({{"00010502240305", "30", "6.67"}}));
 }
 
 TEST_F(DailyRefuelling, EditsAndDeletesTheChosenEntry)
