@@ -123,7 +123,10 @@ void RegisterWindow::Command1_Click(Button button)
         break;
     case EditOrSave:
         if (browsing) {
-            Grid_To_Field();
+            // The boxes keep what they show, typed while browsing or not. A locked key box names the row that
+            // Save overwrites, since its text is not stored.
+            if (scheme_.has_key_box && first_entry().field == key_field && list_->current_row() >= 0)
+                first_entry().show_stored(current_key());
             begin(State::Edit);
         } else {
             save();
