@@ -7,7 +7,7 @@
 namespace fenro {
 namespace {
 
-/// Car and YYYYMMDD.
+/// Car and YYYYMMDD, as they were when the plan was added.
 QString plan_key(const Record& plan)
 {
     return plan.text(3) + plan.text(2);
@@ -43,7 +43,8 @@ frmData_Baecha::frmData_Baecha(Program& app) : RegisterWindow(app, "frmData_Baec
         .entries = entries,
         .has_key_box = false,
         .key_of = plan_key,
-        .deletes_entered_key = true,
+        .deletes_by_field = 3,
+        .opening_shows_row = false,
         .enter_moves_on = false,
     });
 }

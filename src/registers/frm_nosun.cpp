@@ -1,5 +1,6 @@
 #include "registers/frm_nosun.h"
 
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "platform/widgets/boxes.h"
 #include "platform/widgets/layout.h"
@@ -188,7 +189,10 @@ bool frm_Nosun::Route_Save()
         assign_route(app_.database(), route_cars_->codes(), route_->text(), number_text(*speed));
         listed_route_ = route_->text();
     };
-    return app_.attempt(unnumbered_location, store, Text::SaveFailed);
+    if (trap(unnumbered_location, store))
+        return true;
+    app_.dialogs().say(Text::SaveFailed);
+    return false;
 }
 
 void frm_Nosun::Route_List_Clear()

@@ -5,6 +5,8 @@
 #include "texts/registers.h"
 #include "texts/standard.h"
 
+#include <algorithm>
+
 namespace fenro {
 namespace {
 
@@ -38,6 +40,7 @@ QLayout* RegisterWindow::list_part()
     for (int number = 0; const ListColumn& column : scheme_.columns)
         list_->set_alignment(number++, column.alignment);
     on(list_, &TextGrid::current_row_changed, &RegisterWindow::TDBGrid1_OnRowChange);
+    on(list_, &TextGrid::cell_activated, &RegisterWindow::row_clicked);
 
     std::vector<Placed> members;
     if (!scheme_.list_title.isEmpty())
@@ -85,10 +88,12 @@ PictureButton* RegisterWindow::make_button(Button button, Icon picture, const QS
 void RegisterWindow::Form_Load()
 {
     ButtonState();
+    opening_ = true;
     app_.attempt(scheme_.load_location, [&] {
         load_choices();
         Date_Rows_Load();
     });
+    opening_ = false;
 }
 
 void RegisterWindow::Date_Rows_Load()
@@ -102,14 +107,22 @@ void RegisterWindow::Date_Rows_Load()
     }
     list_->set_rows(rows, keys);
     list_->set_current_row(0);
-    if (rows.isEmpty() && state_ == State::Browse)
+    if ((rows.isEmpty() || (opening_ && !scheme_.opening_shows_row)) && state_ == State::Browse)
         Field_Clear();
     ButtonState();
 }
 
 void RegisterWindow::TDBGrid1_OnRowChange()
 {
-    if (state_ != State::New)
+    if (state_ != State::New && !(opening_ && !scheme_.opening_shows_row))
+        Grid_To_Field();
+}
+
+// A click on the row that is current already copies it only while the boxes show no row, as after an opening that
+// fills none.
+void RegisterWindow::row_clicked()
+{
+    if (state_ != State::New && shown_key_.isEmpty())
         Grid_To_Field();
 }
 
@@ -123,7 +136,10 @@ void RegisterWindow::Command1_Click(Button button)
         break;
     case EditOrSave:
         if (browsing) {
-            Grid_To_Field();
+            // The boxes keep what they show, typed while browsing or not. A locked key box names the row that
+            // Save overwrites, since its text is not stored.
+            if (scheme_.has_key_box && first_entry().field == key_field && list_->current_row() >= 0)
+                first_entry().show_stored(current_key());
             begin(State::Edit);
         } else {
             save();
@@ -208,6 +224,7 @@ void RegisterWindow::Grid_To_Field()
     const std::optional<Record> record = scheme_.table.find(app_.database(), current_key());
     if (record)
         list_->set_row_texts(list_->current_row(), cells_of(*record));
+    shown_key_ = record ? record->key() : QString();
     shown_texts_.clear();
     for (const Entry& entry : scheme_.entries) {
         entry.show_stored(record ? record->text(entry.field) : QString());
@@ -236,6 +253,20 @@ QString RegisterWindow::entered_key() const
     for (const Entry& entry : scheme_.entries)
         record.set(entry.field, entry.stored_value());
     return scheme_.key_of(record);
+}
+
+int RegisterWindow::listed_row_by_field(int field) const
+{
+    const auto entry = std::ranges::find(scheme_.entries, field, &Entry::field);
+    const QString wanted = entry == scheme_.entries.end() ? QString() : entry->stored_value().value_or("");
+    if (wanted.isEmpty())
+        return -1;
+    for (int row = 0; row < list_->row_count(); ++row) {
+        const std::optional<Record> record = scheme_.table.find(app_.database(), list_->key(row));
+        if (record && record->text(field) == wanted)
+            return row;
+    }
+    return -1;
 }
 
 std::optional<RegisterWindow::Refusal> RegisterWindow::refusal() const
@@ -285,7 +316,15 @@ bool RegisterWindow::Record_Save()
 TextId RegisterWindow::Record_Delete()
 {
     QString key;
-    if (scheme_.deletes_entered_key) {
+    if (const auto field = scheme_.deletes_by_field) {
+        // Without a key box, nothing names a row before one was copied into the boxes.
+        if (!scheme_.has_key_box && shown_key_.isEmpty())
+            return Text::DeleteFailed;
+        const int row = listed_row_by_field(*field);
+        if (row < 0)
+            return Text::NoRowHasTheEnteredKey;
+        key = list_->key(row);
+    } else if (scheme_.deletes_entered_key) {
         key = entered_key();
         // Asking whether to delete a row that is not there would promise a deletion.
         if (list_->find_key(key) < 0)

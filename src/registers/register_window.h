@@ -41,6 +41,12 @@ struct RegisterScheme {
     /// Delete takes the listed row whose key the entries form, not the highlighted one, and no row at all when none
     /// has that key.
     bool deletes_entered_key = false;
+    /// Delete takes the first listed row whose field of this number holds what its box holds, and no row at all when
+    /// none does. Without a key box, Delete then needs a row that was copied into the boxes.
+    std::optional<int> deletes_by_field;
+    /// The opening copies the first listed row into the boxes. Else they hold the values of a new record until the
+    /// user moves in the list or clicks a row.
+    bool opening_shows_row = true;
     MessageIcon duplicate_icon = MessageIcon::Critical;
     bool enter_moves_on = true;
     /// Rows are never edited or deleted, and a new one must be saved or cancelled before Exit.
@@ -82,6 +88,7 @@ private:
     void Form_Load() final;
     void Date_Rows_Load();
     void TDBGrid1_OnRowChange();
+    void row_clicked();
     void Command1_Click(Button button);
     void begin(State state);
     void save();
@@ -94,6 +101,8 @@ private:
     Record entered_record() const;
     /// The key that the entries form as they stand.
     QString entered_key() const;
+    /// The first listed row whose field holds what its box holds, or -1; an empty box names no row.
+    int listed_row_by_field(int field) const;
     std::optional<Refusal> refusal() const;
     bool Find_Code(const QString& key) const;
     bool Record_Save();
@@ -110,6 +119,9 @@ private:
     QString kept_key_;
     /// What the boxes gave when they were last filled from a row.
     QStringList shown_texts_;
+    /// The key of the row last copied into the boxes; empty until one is copied.
+    QString shown_key_;
+    bool opening_ = false;
 
     TextGrid* list_ = nullptr;
     PictureButton* new_ = nullptr;

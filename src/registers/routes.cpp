@@ -17,7 +17,7 @@ QStringList cars_of_route(Database& database, const QString& route)
 
 std::optional<QString> route_speed(Database& database, const QString& route)
 {
-    return database.value("SELECT coalesce(nullif(D_F23, ''), ?) FROM S_D1 WHERE D_F22 = ? ORDER BY D_F1",
+    return database.value("SELECT coalesce(D_F23, ?) FROM S_D1 WHERE D_F22 = ? ORDER BY D_F1",
                           {usual_route_speed, route});
 }
 

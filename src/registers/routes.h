@@ -13,7 +13,8 @@ inline constexpr const char* usual_route_speed = "80";
 QStringList route_numbers(Database& database);
 /// The codes of the route's cars; for the empty text, of the cars without a route.
 QStringList cars_of_route(Database& database, const QString& route);
-/// The speed of the route's first car, or the usual one when that has none; nothing for a route without cars.
+/// The speed of the route's first car as it is stored, the empty text too, or the usual one when the field is NULL;
+/// nothing for a route without cars.
 std::optional<QString> route_speed(Database& database, const QString& route);
 
 /// Gives the route and its speed to all of the cars, or fails and gives it to none.

@@ -1,3 +1,4 @@
+#include "common/digit_texts.h"
 #include "register_test.h"
 #include "registers/frm_data_baecha.h"
 #include "registers/frm_data_day.h"
@@ -168,7 +169,7 @@ TEST_F(EntryWindows, ButtonsFollowTheStateWhenAnotherDateIsListed)
     }
 }
 
-TEST_F(EntryWindows, ACarHasOnePlanADateAndDeleteTakesThePlanOfTheEnteredCarAndDate)
+TEST_F(EntryWindows, ACarHasOnePlanADateAndAnEditKeepsThePlansKey)
 {
     start<frmData_Baecha>();
     const auto add = [&](const QString& car) {
@@ -182,16 +183,37 @@ TEST_F(EntryWindows, ACarHasOnePlanADateAndDeleteTakesThePlanOfTheEnteredCarAndD
     press(cancel_button);
     EXPECT_EQ(add("0002"), said(Text::Saved));
 
-    // Now both plans name car 0001, and the highlighted one is stored under car 0002.
     press(edit_button);
     enter({{car_box, "0001"}});
     press(save_button);
-    enter({{"TDBDate2_0", "03072025"}});
-    EXPECT_EQ(press(delete_button), said(Text::NoRowHasTheEnteredKey));
-    enter({{"TDBDate2_0", "03062025"}});
+    EXPECT_THAT(stored("SELECT * FROM S_D12"), ElementsAre("000120250306|20250306|0001|0905|1830|A7|1|",
+                                                           "000220250306|20250306|0001|0905|1830|A7|1|"));
+}
+
+TEST_F(EntryWindows, DeleteTakesTheFirstListedPlanOfTheChosenCar)
+{
+    // The first plan's car was edited, so its key names another car.
+    const QString today = ymd8(QDate::currentDate());
+    for (const auto& [key_car, car] : {std::pair("0001", "0002"), {"0002", "0002"}, {"0003", "0003"}})
+        database.execute("INSERT INTO S_D12 (D_F1, D_F2, D_F3) VALUES (?, ?, ?)", {key_car + today, today, car});
+    const QString query = "SELECT D_F1 FROM S_D12 ORDER BY D_F1";
+    start<frmData_Baecha>();
+
+    // The opening copies no plan into the boxes, so nothing names one yet.
+    EXPECT_EQ(shown(car_box), "");
+    EXPECT_EQ(press(delete_button), said(Text::DeleteFailed));
+    click_cell(list(), 0, 0);
+    EXPECT_EQ(shown(car_box), "0002");
+
+    list().set_current_row(1);
+    enter({{"TDBDate2_0", "01012020"}});
     dialogs.confirmations = {true};
     EXPECT_EQ(press(delete_button), said(Text::ConfirmDelete, Text::Deleted));
-    EXPECT_THAT(stored("SELECT * FROM S_D12"), ElementsAre("000220250306|20250306|0001|0905|1830|A7|1|"));
+    EXPECT_THAT(stored(query), ElementsAre("0002" + today, "0003" + today));
+
+    enter({{car_box, "0001"}});
+    EXPECT_EQ(press(delete_button), said(Text::NoRowHasTheEnteredKey));
+    EXPECT_EQ(stored(query).size(), 2);
 }
 
 } // namespace

@@ -97,9 +97,36 @@ TEST_F(Routes, ARefusedSaveWritesNothing)
     }
     enter({{"TDBText2", "60"}});
     database.execute("DELETE FROM S_D1 WHERE D_F1 = '0003'");
-    EXPECT_EQ(press("Command2"), said(Text::SaveFailed));
+    click(*window, "Command2");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.front().icon, MessageIcon::None);
+    EXPECT_EQ(messages(), said(Text::SaveFailed));
     EXPECT_EQ(routes(), "3|70 3|70 |80 null|null");
     EXPECT_EQ(shown("Command2"), "Save");
+}
+
+// A car without a limit of its own keeps none unless the user types one: only a NULL speed shows the usual 80.
+TEST_F(Routes, ALookedUpRouteShowsItsFirstCarsSpeedAsStored)
+{
+    database.execute("INSERT INTO S_D1 (D_F1, D_F22, D_F23) VALUES "
+                     "('0006', '7', ''), ('0007', '7', '60'), ('0008', '8', NULL), ('0009', '8', '60')");
+    const struct {
+        const char* route;
+        const char* shown;
+    } cases[] = {{"7", ""}, {"8", "80"}, {"3", "70"}};
+    for (const auto& c : cases) {
+        enter({{"TDBCombo1", c.route}});
+        press("Command5");
+        EXPECT_EQ(shown("TDBText2"), c.shown) << c.route;
+    }
+
+    const QString query = "SELECT D_F23 FROM S_D1 WHERE D_F22 = '7' ORDER BY D_F1";
+    edit_route("7");
+    EXPECT_EQ(press("Command2"), said(Text::EnterStandardSpeed));
+    EXPECT_THAT(stored(query), ElementsAre("", "60"));
+    enter({{"TDBText2", "0"}});
+    EXPECT_EQ(press("Command2"), said(Text::Saved));
+    EXPECT_THAT(stored(query), ElementsAre("0", "0"));
 }
 
 TEST_F(Routes, SaveTakesTheRouteTextAsTypedEvenWhenItIsEmpty)

@@ -1,7 +1,13 @@
 #include "common/digit_texts.h"
 #include "register_test.h"
+#include "registers/frm_data_baecha.h"
+#include "registers/frm_data_nondrive.h"
 #include "registers/frm_register_car.h"
+#include "registers/frm_register_driver.h"
+#include "registers/frm_register_nondrive.h"
+#include "registers/frm_registername.h"
 #include "texts/registers.h"
+#include "tripdb/fleet.h"
 
 #include <QApplication>
 #include <QTest>
@@ -129,23 +135,63 @@ TEST_F(CarRegister, AnEditWritesOnlyWhatWasTouched)
     start<frmRegister_Car>();
     const QString query = "SELECT D_F1, D_F2, D_F3, D_F4, D_F10, D_F23, D_F24 FROM S_D1";
 
+    // The locked key box names the row that is overwritten; the other boxes keep what was typed.
     enter({{code_box, "0007"}, {"Text1", "typed while browsing"}});
     press(edit_button);
     EXPECT_EQ(shown(code_box), "0001");
+    EXPECT_EQ(shown("Text1"), "typed while browsing");
     EXPECT_EQ(shown("TDBNum_Car_2"), "0");
     enter({{number_box, "M"}});
     EXPECT_EQ(press(save_button), said(Text::Saved));
-    EXPECT_THAT(stored(query), ElementsAre("0001|M|null||2.86|null|500"));
+    EXPECT_THAT(stored(query), ElementsAre("0001|M|typed while browsing||2.86|null|500"));
     EXPECT_EQ(list().text(0, 1), "M");
 
     press(edit_button);
     enter({{"TDBNum_Car_2", "0"}});
     press(save_button);
-    EXPECT_THAT(stored(query), ElementsAre("0001|M|null||2.86|0|500"));
+    EXPECT_THAT(stored(query), ElementsAre("0001|M|typed while browsing||2.86|0|500"));
 
     press(edit_button);
     database.execute("DELETE FROM S_D1");
     EXPECT_EQ(press(save_button), said(Text::SaveFailed));
+}
+
+TEST_F(CarRegister, EveryWindowKeepsABoxTypedWhileBrowsingThroughEditAndSavesIt)
+{
+    const QString today = ymd8(QDate::currentDate());
+    database.execute_script("INSERT INTO S_D1 (D_F1, D_F2) VALUES ('0001', 'stored');"
+                            "INSERT INTO S_D2 (D_F1, D_F3) VALUES ('1001', 'stored');"
+                            "INSERT INTO S_DR (D_F1, D_F2) VALUES ('1', 'stored')");
+    database.insert(non_operation_table(), {{"D_F1", "01"}, {"D_F2", "stored"}});
+    database.insert(
+        "S_D11",
+        {{"D_F1", "k"}, {"D_F2", today}, {"D_F3", "0001"}, {"D_F4", "1001"}, {"D_F5", "0905"}, {"D_F8", "stored"}});
+    database.insert("S_D12", {{"D_F1", "k"}, {"D_F2", today}, {"D_F3", "0001"}, {"D_F6", "stored"}});
+
+    const struct {
+        void (CarRegister::*start)();
+        QString table;
+        const char* box;
+        int field;
+    } windows[] = {
+        {&CarRegister::start<frmRegister_Car>, "S_D1", number_box, 2},
+        {&CarRegister::start<frmRegister_Driver>, "S_D2", "TDBTxt_Car_2", 3},
+        {&CarRegister::start<frmRegister_NonDrive>, non_operation_table(), "TDBTxt_Car_1", 2},
+        {&CarRegister::start<frm_registername>, "S_DR", "TDBTxt_Car_1", 2},
+        {&CarRegister::start<frmData_NonDrive>, "S_D11", "TDBTxt_Car", 8},
+        {&CarRegister::start<frmData_Baecha>, "S_D12", "TDBTxt_Car_3", 6},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.table.toStdString());
+        (this->*w.start)();
+        click_cell(list(), 0, 0);
+        ASSERT_EQ(shown(w.box), "stored");
+        enter({{w.box, "typed"}});
+        press(edit_button);
+        EXPECT_EQ(shown(w.box), "typed");
+        EXPECT_EQ(press(save_button), said(Text::Saved));
+        EXPECT_THAT(stored(QString("SELECT D_F%1 FROM %2").arg(w.field).arg(w.table)), ElementsAre("typed"));
+    }
 }
 
 TEST_F(CarRegister, ClickedRowsLeaveANewRecordAloneAndCancelReturnsToTheKeptRow)
