@@ -11,9 +11,12 @@
 namespace fenro {
 namespace {
 
+/// A day is its key's car's, whatever car its summary names.
+constexpr const char* key_car = "substr(day.D_F1, 1, 4)";
+
 constexpr const char* days_with_speeds = R"(
-    SELECT day.rowid, day.D_F1, day.D_F2, day.D_F8, day.D_F10, day.D_F11, day.D_F12, day.D_F15, day.D_F16,
-           minutes.rowid, minutes.D_F5
+    SELECT day.rowid, day.D_F1, substr(day.D_F1, 1, 4), day.D_F8, day.D_F10, day.D_F11, day.D_F12,
+           day.D_F15, day.D_F16, minutes.rowid, minutes.D_F5
     FROM D_D1 AS day LEFT JOIN D_D3 AS minutes ON minutes.D_F1 = day.D_F1 )";
 
 enum Column { Row, Key, CarCode, Distance, Accelerations, Brakings, LongOverSpeeds, Minutes, Mark, SpeedRow, Speeds };
@@ -64,8 +67,7 @@ int rescore_days(Database& database, const Criteria& criteria, const std::functi
 void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route)
 {
     const QString sql = QString(days_with_speeds) +
-                        "WHERE substr(day.D_F1,-6) BETWEEN ? AND ? AND minutes.D_F5 <> '' AND " +
-                        car_on_route("day.D_F2");
+                        "WHERE substr(day.D_F1,-6) BETWEEN ? AND ? AND minutes.D_F5 <> '' AND " + car_on_route(key_car);
     const SqlValues values = {month.first_day(), month.last_day(), route};
 
     const SpeedLimits limits(database, criteria);
