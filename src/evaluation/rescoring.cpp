@@ -1,8 +1,6 @@
 #include "evaluation/rescoring.h"
 
-#include "common/errors.h"
 #include "common/numbers.h"
-#include "texts/evaluation.h"
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
 #include "tripdb/marks.h"
@@ -75,14 +73,6 @@ void rescore_month(Database& database, const Criteria& criteria, const Month& mo
     for (Recordset day = database.query(sql, values); day.next();)
         store_score(database, day, figures_of(day, limits), criteria);
     transaction.commit();
-}
-
-bool rescore_or_tell(Program& app, const std::function<void()>& rescoring, std::source_location caller)
-{
-    if (trap_only<UnknownSpeedLimit>(unnumbered_location, rescoring, caller))
-        return true;
-    app.dialogs().alarm(Text::NothingRescored);
-    return false;
 }
 
 } // namespace fenro
