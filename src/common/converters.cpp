@@ -1,6 +1,7 @@
 #include "common/converters.h"
 
 #include "common/errors.h"
+#include "platform/rounding.h"
 
 #include <charconv>
 #include <optional>
@@ -14,7 +15,7 @@ namespace {
 std::optional<std::int32_t> read_signed(const QString& text, int base)
 {
     QByteArray digits = text.toLatin1();
-    digits.removeIf([](char character) { return character == ' ' || character == '\t' || character == '\n'; });
+    digits.removeIf(is_passed_over);
     std::uint32_t value = 0;
     if (std::from_chars(digits.begin(), digits.end(), value, base).ec == std::errc::result_out_of_range)
         return std::nullopt;

@@ -5,26 +5,6 @@
 #include <utility>
 
 namespace fenro {
-namespace {
-
-bool is_digit(QChar character)
-{
-    return character >= '0' && character <= '9';
-}
-
-/// The sign, digits and point that the text begins with.
-QStringView numeric_start(QStringView text)
-{
-    return text.first(decimal_start_length(text));
-}
-
-} // namespace
-
-std::optional<double> to_number(QStringView text)
-{
-    return decimal_value(text);
-}
-
 std::optional<double> grouped_number(QStringView text)
 {
     text = text.trimmed();
@@ -66,7 +46,7 @@ double count_of(QStringView text)
     QString packed;
     packed.reserve(text.size());
     for (const QChar character : text)
-        if (character != ' ' && character != '\t' && character != '\n')
+        if (!is_passed_over(character))
             packed += character;
     return to_number(numeric_start(packed)).value_or(0);
 }

@@ -6,14 +6,14 @@
 
 #include <optional>
 
-// Numbers as the records hold them: decimal texts with "." as their point, in every locale. The two roundings
-// and `format_number` come with this header.
+// Numbers as the records hold them: decimal texts with "." as their point, in every locale. What "a number" is
+// (`to_number`), the two roundings and `format_number` come with this header.
 namespace fenro {
 
-/// The number that the text is, blanks around it aside; nothing for any other text, the empty one included.
-std::optional<double> to_number(QStringView text);
+/// Whether `to_number` reads the text as a number.
 bool is_numeric(QStringView text);
-/// The same, and also a number whose thousands are grouped as a format pattern groups them: "1,234.50", not "1,5".
+/// As `to_number`, and also a number whose thousands are grouped as a format pattern groups them: "1,234.50", not
+/// "1,5".
 std::optional<double> grouped_number(QStringView text);
 /// Whether the text is not empty and holds 0..9 only.
 bool is_digits(QStringView text);

@@ -55,6 +55,10 @@ public:
     /// general one, with the reason), and the result is false.
     bool attempt(int location, const std::function<void()>& work, const QString& message = {},
                  std::source_location caller = std::source_location::current());
+    /// The same for a failure of one kind, which the user is told of by `message`; any other goes on to the caller.
+    template <class Failure>
+    bool attempt_only(int location, const std::function<void()>& work, const QString& message,
+                      std::source_location caller = std::source_location::current());
 
     void set_status(StatusPanel panel, const QString& text);
     QString status(StatusPanel panel) const;
@@ -86,6 +90,16 @@ Service& Program::service()
         object = std::make_shared<Service>();
     services_.emplace_back(typeid(Service), object);
     return *object;
+}
+
+template <class Failure>
+bool Program::attempt_only(int location, const std::function<void()>& work, const QString& message,
+                           std::source_location caller)
+{
+    if (trap_only<Failure>(location, work, caller))
+        return true;
+    dialogs_.alarm(message);
+    return false;
 }
 
 } // namespace fenro

@@ -10,6 +10,7 @@
 #include "platform/widgets/text_grid.h"
 #include "texts/evaluation.h"
 #include "texts/standard.h"
+#include "tripdb/fleet.h"
 #include "views/frm_daystatus.h"
 
 #include <QCheckBox>
@@ -67,7 +68,8 @@ void frm_CarCondition::SSCommand1_Click()
     const Busy busy;
     const RankingQuery query = chosen_query();
     const auto rescore = [&] { rescore_month(app_.database(), app_.criteria(), query.month, query.route); };
-    if (rescore_->isChecked() && !rescore_or_tell(app_, rescore))
+    if (rescore_->isChecked() &&
+        !app_.attempt_only<UnknownSpeedLimit>(unnumbered_location, rescore, Text::NothingRescored))
         return;
     show_ranking(rank_month(app_.database(), query));
 }

@@ -2,7 +2,9 @@
 
 #include "evaluation/rescoring.h"
 #include "platform/widgets/progress.h"
+#include "texts/evaluation.h"
 #include "texts/standard.h"
+#include "tripdb/fleet.h"
 
 namespace fenro {
 namespace {
@@ -80,10 +82,11 @@ void frmRegister_Average::before_exit()
 void frmRegister_Average::Command3_Click()
 {
     int days = 0;
-    const bool rescored = rescore_or_tell(app_, [&] {
+    const auto rescore = [&] {
         Busy busy;
         days = rescore_days(app_.database(), app_.criteria(), busy.pumper());
-    });
+    };
+    const bool rescored = app_.attempt_only<UnknownSpeedLimit>(unnumbered_location, rescore, Text::NothingRescored);
     if (rescored)
         app_.dialogs().say(days > 0 ? Text::OperationSuccess : Text::NoData);
 }

@@ -1,8 +1,6 @@
 #include "evaluation/rescoring.h"
 
-#include "common/errors.h"
 #include "common/numbers.h"
-#include "texts/evaluation.h"
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
 #include "tripdb/marks.h"
@@ -11,9 +9,12 @@
 namespace fenro {
 namespace {
 
+/// A day is its key's car's, whatever car its summary names.
+constexpr const char* key_car = "substr(day.D_F1, 1, 4)";
+
 constexpr const char* days_with_speeds = R"(
-    SELECT day.rowid, day.D_F1, day.D_F2, day.D_F8, day.D_F10, day.D_F11, day.D_F12, day.D_F15, day.D_F16,
-           minutes.rowid, minutes.D_F5
+    SELECT day.rowid, day.D_F1, substr(day.D_F1, 1, 4), day.D_F8, day.D_F10, day.D_F11, day.D_F12,
+           day.D_F15, day.D_F16, minutes.rowid, minutes.D_F5
     FROM D_D1 AS day LEFT JOIN D_D3 AS minutes ON minutes.D_F1 = day.D_F1 )";
 
 enum Column { Row, Key, CarCode, Distance, Accelerations, Brakings, LongOverSpeeds, Minutes, Mark, SpeedRow, Speeds };
@@ -64,8 +65,7 @@ int rescore_days(Database& database, const Criteria& criteria, const std::functi
 void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route)
 {
     const QString sql = QString(days_with_speeds) +
-                        "WHERE substr(day.D_F1,-6) BETWEEN ? AND ? AND minutes.D_F5 <> '' AND " +
-                        car_on_route("day.D_F2");
+                        "WHERE substr(day.D_F1,-6) BETWEEN ? AND ? AND minutes.D_F5 <> '' AND " + car_on_route(key_car);
     const SqlValues values = {month.first_day(), month.last_day(), route};
 
     const SpeedLimits limits(database, criteria);
@@ -73,14 +73,6 @@ void rescore_month(Database& database, const Criteria& criteria, const Month& mo
     for (Recordset day = database.query(sql, values); day.next();)
         store_score(database, day, figures_of(day, limits), criteria);
     transaction.commit();
-}
-
-bool rescore_or_tell(Program& app, const std::function<void()>& rescoring, std::source_location caller)
-{
-    if (trap_only<UnknownSpeedLimit>(unnumbered_location, rescoring, caller))
-        return true;
-    app.dialogs().alarm(Text::NothingRescored);
-    return false;
 }
 
 } // namespace fenro

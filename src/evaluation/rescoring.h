@@ -1,11 +1,9 @@
 #pragma once
 
 #include "common/config.h"
-#include "common/program.h"
 #include "evaluation/month.h"
 
 #include <functional>
-#include <source_location>
 
 // Bringing the stored over-speed minutes and marks in line with the criteria. A run is one transaction, so a failure
 // never leaves days side by side that were scored by different rules. A day with per-minute speeds is counted against
@@ -18,10 +16,5 @@ int rescore_days(Database& database, const Criteria& criteria, const std::functi
 
 /// Scores anew the month's days that have per-minute speeds, of the cars of `route` or of all.
 void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route);
-
-/// Runs a re-scoring. When a car's limit is not known that is logged, the user is told that nothing was re-scored, and
-/// the result is false; any other failure goes on to the caller.
-bool rescore_or_tell(Program& app, const std::function<void()>& rescoring,
-                     std::source_location caller = std::source_location::current());
 
 } // namespace fenro

@@ -1,5 +1,7 @@
 #include "platform/cell_value.h"
 
+#include "platform/rounding.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -15,7 +17,6 @@ constexpr int exact_digits = 15;
 std::optional<CellValue> parse_number(QStringView text)
 {
     static const QLocale notation(QLocale::English, QLocale::UnitedStates);
-    const auto is_digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     const auto belongs = [&](QChar c) { return is_digit(c) || QStringView(u"+-,.").contains(c); };
     if (!std::ranges::all_of(text, belongs) || std::ranges::count_if(text, is_digit) > exact_digits)
         return std::nullopt;

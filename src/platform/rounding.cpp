@@ -52,22 +52,21 @@ QString format_number(double value, std::string_view pattern)
     return (rounded < 0 ? "-" : "") + whole + (fraction.isEmpty() ? "" : "." + fraction);
 }
 
-qsizetype decimal_start_length(QStringView text)
+QStringView numeric_start(QStringView text)
 {
-    const auto is_digit = [](QChar character) { return character >= '0' && character <= '9'; };
     qsizetype end = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
     for (bool point_seen = false; end < text.size(); ++end)
         if (!is_digit(text[end]) && (text[end] != '.' || std::exchange(point_seen, true)))
             break;
-    return end;
+    return text.first(end);
 }
 
-std::optional<double> decimal_value(QStringView text)
+std::optional<double> to_number(QStringView text)
 {
     text = text.trimmed();
     bool read = false;
     const double value = text.toDouble(&read);
-    return read && decimal_start_length(text) == text.size() ? std::optional(value) : std::nullopt;
+    return read && numeric_start(text).size() == text.size() ? std::optional(value) : std::nullopt;
 }
 
 } // namespace fenro

@@ -29,7 +29,9 @@ constexpr auto character_kinds = [] {
     kinds.fill(other);
     for (unsigned char value = 0; value < 16; ++value)
         kinds["0123456789ABCDEF"[value]] = kinds["0123456789abcdef"[value]] = value;
-    kinds[' '] = kinds['\t'] = kinds['\n'] = blank;
+    for (unsigned character = 0; character < kinds.size(); ++character)
+        if (is_passed_over(static_cast<char>(character)))
+            kinds[character] = blank;
     return kinds;
 }();
 

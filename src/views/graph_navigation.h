@@ -7,14 +7,22 @@ namespace fenro {
 
 /// One of the zooms that a window offers.
 struct ZoomChoice {
+    /// A zoom that begins at the chosen hour (or minute), within the record.
+    constexpr ZoomChoice(int span) : span(span), lead(0), from_start_until(0), to_end_from(0) {}
+    /// A zoom with a lead names both of the hours (or minutes) at which it meets an edge of the record instead.
+    constexpr ZoomChoice(int span, int lead, int from_start_until, int to_end_from)
+        : span(span), lead(lead), from_start_until(from_start_until), to_end_from(to_end_from)
+    {
+    }
+
     int span;
     /// How far before the chosen hour (or minute) the zoom begins. Such a zoom may run past the end of the record,
     /// where nothing is drawn.
-    int lead = 0;
+    int lead;
     /// Up to this hour (or minute), it begins at 0 instead.
-    int from_start_until = 0;
+    int from_start_until;
     /// From this hour (or minute) on, it ends at the end instead.
-    int to_end_from = 0;
+    int to_end_from;
 };
 
 /// The minute, or second, nearest to `x`.

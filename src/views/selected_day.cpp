@@ -1,6 +1,5 @@
 #include "views/selected_day.h"
 
-#include "common/errors.h"
 #include "graph/graph_search.h"
 #include "texts/standard.h"
 #include "tripdb/fleet.h"
@@ -14,10 +13,7 @@ DayKey selected_day(const Cls_Report& selection)
 
 bool load_by_known_limit(Program& app, int location, const std::function<void()>& load, std::source_location caller)
 {
-    if (trap_only<UnknownSpeedLimit>(location, load, caller))
-        return true;
-    app.dialogs().alarm(Text::WrongCarAndDriver);
-    return false;
+    return app.attempt_only<UnknownSpeedLimit>(location, load, Text::WrongCarAndDriver, caller);
 }
 
 std::optional<DayGraph> load_selected_day(Program& app, int location)

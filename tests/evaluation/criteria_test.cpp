@@ -146,5 +146,35 @@ TEST_F(Rescoring, AStandardSpeedThatCannotBeReadRescoresNothing)
     }
 }
 
+// A day belongs to the car of its key, whatever car its summary names.
+TEST_F(Rescoring, ScoresADayByTheCarOfItsKey)
+{
+    add_car("0061", "R2", "50");
+    add_car("0054", "R9", "90");
+    const QString key = "00610001240301";
+    add_day(key, {"0", "0", "0", "0", "1000", "4000"});
+    add_speeds(key, QString("3C").repeated(10)); // 60 km/h
+    database.execute("UPDATE D_D1 SET D_F2 = '0054'");
+    auto& criteria = open<frmRegister_Average>();
+    auto& ranking = open<frm_CarCondition>();
+    choose(ranking, "Combo4", "2024/03");
+    click(ranking, "Check1");
+
+    click(criteria, "Command3");
+    EXPECT_EQ(score_of(key), "10/990");
+
+    // A month's re-scoring by route: the route of the summary's car passes over the day.
+    const struct {
+        const char* route;
+        const char* score;
+    } cases[] = {{"R2", "10/990"}, {"ALL", "10/990"}, {"R9", "5/500"}};
+    for (const auto& c : cases) {
+        database.execute("UPDATE D_D1 SET D_F15 = '5', D_F16 = '500'");
+        type(ranking, "Combo3", c.route);
+        click(ranking, "SSCommand1");
+        EXPECT_EQ(score_of(key), c.score) << c.route;
+    }
+}
+
 } // namespace
 } // namespace fenro

@@ -198,5 +198,25 @@ TEST_F(MonthlyRanking, TheSheetIsHeadedByTheQueryThatItHolds)
     EXPECT_EQ(sheet.last_row(), 6);
 }
 
+// Before a query the sheet takes the month list's text as it stands, read as the query reads it.
+TEST_F(MonthlyRanking, TheSheetBeforeAnyQueryIsHeadedByTheMonthList)
+{
+    const struct {
+        const char* month;
+        const char* heading;
+    } cases[] = {{"", "20/"}, {"2024/03", "2024/03"}, {"202403", "2024/03"}};
+    for (const auto& c : cases) {
+        auto& window = open<frm_CarCondition>();
+        type(window, "Combo4", c.month);
+        click(window, "Command5");
+        const XlsxSheet sheet(dialogs.opened_documents.takeLast());
+        EXPECT_EQ(sheet.row(3).join('|'),
+                  "Year/month:|" + QString(c.heading) + "|Bad operation:|Overspeed Freq.basis||Route number:|ALL")
+            << c.month;
+        EXPECT_EQ(sheet.last_row(), 4);
+        click(window, "Command3");
+    }
+}
+
 } // namespace
 } // namespace fenro

@@ -15,7 +15,7 @@ namespace {
 std::optional<double> number_in(const QVariant& cell)
 {
     if (cell.typeId() == QMetaType::QString)
-        return decimal_value(cell.toString());
+        return to_number(cell.toString());
     bool is_number = false;
     const double number = cell.toDouble(&is_number);
     return is_number && std::isfinite(number) ? std::optional(number) : std::nullopt;
