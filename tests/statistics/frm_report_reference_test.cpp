@@ -242,6 +242,37 @@ TEST_F(StatisticsWindow, AStandardSpeedThatCannotBeReadGivesNoReportOfACarWithou
     EXPECT_THAT(printed("D_F1 || ' ' || D_F10"), ElementsAre("0001 0", "0002 20"));
 }
 
+TEST_F(StatisticsWindow, AnOwnLimitThatIsNoLimitGivesNoReport)
+{
+    add_day("00010011090301");
+    database.update("D_D3", {{"D_F1", "00010011090301"}, {"D_F4", QString("000000").repeated(12)}});
+    // The stored limit (nullptr for NULL), and the over-speed minutes of the day, or nothing when the preview refuses
+    // the car.
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "20"},  {"", "20"},         {"  ", "20"},         {"0", "20"},       {"-5", "20"},
+        {"-40000", "20"}, {"84.5", "20"},     {"85.5", "0"},        {"32767", "0"},    {"abc", nullptr},
+        {"1e2", nullptr}, {"40000", nullptr}, {"32767.5", nullptr}, {" 90x", nullptr},
+    };
+    for (const auto& [limit, over_speed_minutes] : cases) {
+        database.execute("UPDATE S_D1 SET D_F23 = ? WHERE D_F1 = '0001'", {limit ? SqlValue(limit) : std::nullopt});
+        const std::string name = limit ? limit : "NULL";
+        for (const StatisticsKind kind : {ST_CAR_DAY, ST_DRIVER_DAY, ST_CAR_TOTAL, ST_CAR_SPEED_RATE}) {
+            open_for(kind);
+            preview(0);
+            if (!over_speed_minutes) {
+                EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str())) << name << ' ' << kind;
+                EXPECT_EQ(app.windows().active(), window) << name << ' ' << kind;
+                continue;
+            }
+            EXPECT_THAT(messages(), IsEmpty()) << name << ' ' << kind;
+            app.windows().close("ReportWindow");
+            if (kind != ST_CAR_SPEED_RATE) {
+                EXPECT_THAT(printed("D_F10"), ElementsAre(over_speed_minutes)) << name << ' ' << kind;
+            }
+        }
+    }
+}
+
 TEST_F(StatisticsWindow, ChecksComeBeforeAnyOutput)
 {
     add_day("00010011090301");
