@@ -273,6 +273,35 @@ TEST_F(StatisticsWindow, AnOwnLimitThatIsNoLimitGivesNoReport)
     }
 }
 
+TEST_F(StatisticsWindow, FilesADailyRowUnderItsDaysKeyAndATotalOneUnderItsSummary)
+{
+    add_day("00010011090301", 20, {{"D_F2", "0002"}, {"D_F3", "0012"}});
+    add_day("00010011090302", 20, {{"D_F3", "0099"}}); // a driver that the register lacks
+    add_day("00010011090303");
+    const QString row = "D_F1 || ' ' || D_F2 || ' ' || D_F10 || ' ' || D_F9 || ' ' || D_F16";
+    // By car 0001, with its limit of 90 and its fuel mileage, as each day's key says.
+    const char* by_key = "0001 0011 0 3.45 11112222";
+
+    open_for(ST_DRIVER_DAY);
+    type(*window, "tdbtxt2", "0011");
+    preview();
+    EXPECT_THAT(previewed_column("km_per_litre").mid(0, 3), ElementsAre("3.45", "3.45", "3.45"));
+    EXPECT_THAT(printed(row), ElementsAre(by_key, by_key, by_key));
+
+    open_for(ST_CAR_DAY);
+    EXPECT_THAT(grid().row_texts(0).mid(0, 2), ElementsAre("0001", "0011"));
+    preview(0);
+    app.windows().close("ReportWindow");
+    EXPECT_THAT(printed(row), ElementsAre(by_key, by_key, by_key));
+
+    // A total takes the codes of the summary, and the driver that the register lacks has no row.
+    open_for(ST_CAR_TOTAL);
+    preview();
+    app.windows().close("ReportWindow");
+    EXPECT_THAT(printed(row), ElementsAre("0001 0011 0 3.45 11112222", "0002 0012 20 2.5 00000000"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(StatisticsWindow, ChecksComeBeforeAnyOutput)
 {
     add_day("00010011090301");
