@@ -170,7 +170,7 @@ DayGraph analyse_day(DayRecord day, const Cls_Config& config)
     DayGraph graph{.day = std::move(day)};
     graph.start_minute = minute_within_day(graph.day.StartTime);
     graph.end_minute = minute_within_day(graph.day.EndTime);
-    if (graph.end_minute < graph.start_minute || graph.day.EndDay > graph.day.StartDay)
+    if (graph.end_minute < graph.start_minute || graph.day.ends_next_day())
         graph.end_minute = minutes_per_day;
 
     if (!graph.day.Sec_Data.isEmpty()) {

@@ -18,14 +18,14 @@ DayGraph DB_Search_Data_Move_Date(Program& app, const DayKey& from, Cls_DB::Dire
 
 DayGraph analyse_anew(Program& app, DayRecord day, const QString& car)
 {
-    day.speed_limit = report_speed_limit(app.database(), car, app.criteria());
+    day.speed_limit = view_speed_limit(app.database(), car, app.criteria());
     return analyse_day(std::move(day), app.Obj_Config);
 }
 
 SecondGraph DB_Search_SecData(Program& app, const QString& car, const QString& driver, const QString& stop)
 {
     Obj_DB(app).load_second_record(car, driver, stop);
-    return {Obj_DB(app).second_record, report_speed_limit(app.database(), car, app.criteria())};
+    return {Obj_DB(app).second_record, view_speed_limit(app.database(), car, app.criteria())};
 }
 
 std::vector<StopKey> list_stops(Database& database, const QString& date)

@@ -8,13 +8,12 @@
 namespace fenro {
 namespace {
 
-/// From the first minute to the last, both counted.
+/// From the first minute to the last, both counted. Only a day that ends on the next date runs past midnight.
 int length_in_minutes(const DayRecord& day)
 {
-    const int midnights = std::max<int>(0, Text_To_Date(day.StartDay).daysTo(Text_To_Date(day.EndDay)));
     const int start = minute_of_day(Pad_Four(day.StartTime));
     const int end = minute_of_day(Pad_Four(day.EndTime));
-    return midnights * minutes_per_day + end - start + 1;
+    return (day.ends_next_day() ? minutes_per_day : 0) + end - start + 1;
 }
 
 QString stamp(const QString& date, const QString& time, StatisticsKind kind)

@@ -23,15 +23,25 @@ constexpr std::pair<const char*, QString DayRecord::*> day_columns[] = {
     {"speeds.D_F4", &DayRecord::speed_bands},   {"speeds.D_F5", &DayRecord::Sec_Data},
 };
 
-/// The day key, then `day_columns`. The days come by date, which is nearly how they lie in the file: in the order of
-/// their keys, a year of a large fleet would be read from all over it.
-Recordset select_days(Database& database, const ReportScope& scope)
+/// Whether the rows of the report are filed under the codes of their days' keys, which the days of a driver or of a car
+/// and driver are chosen by. The rows of the totals and of the speed bands are filed under the codes of their days'
+/// summaries.
+bool filed_by_key(StatisticsKind kind)
 {
+    return kind == ST_DRIVER_DAY || kind == ST_CAR_DAY;
+}
+
+/// The day key, then `day_columns`, of the days whose driver is registered. The days come by date, which is nearly how
+/// they lie in the file: in the order of their keys, a year of a large fleet would be read from all over it.
+Recordset select_days(Database& database, const StatisticsRequest& request)
+{
+    const ReportScope& scope = request.scope;
     QString sql = "SELECT speeds.D_F1";
     for (const auto& [column, member] : day_columns)
         sql += QString(", ") + column;
-    sql += R"( FROM D_D3 speeds CROSS JOIN D_D1 day ON day.D_F1 = speeds.D_F1
-               WHERE substr(speeds.D_F1,-6) BETWEEN ? AND ? AND day.D_F3 IN (SELECT D_F1 FROM S_D2))";
+    sql += QString(R"( FROM D_D3 speeds CROSS JOIN D_D1 day ON day.D_F1 = speeds.D_F1
+                       WHERE substr(speeds.D_F1,-6) BETWEEN ? AND ? AND %1 IN (SELECT D_F1 FROM S_D2))")
+               .arg(filed_by_key(request.kind) ? "substr(speeds.D_F1,5,4)" : "day.D_F3");
 
     SqlValues values = {scope.period.first_day(), scope.period.last_day()};
     for (const auto& [code, condition] : {std::pair(scope.car.code, " AND substr(speeds.D_F1,1,4) = ?"),
@@ -75,9 +85,14 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
     for (const Car& car : list_cars(database, bands ? all_routes : request.route))
         cars.emplace(car.code, car);
 
-    for (Recordset days = select_days(database, request.scope); days.next();) {
+    for (Recordset days = select_days(database, request); days.next();) {
         working();
         DayRecord day = read_day(days);
+        if (filed_by_key(request.kind)) { // and held to the limit of that car, whatever the summary's codes say
+            const DayKey key = DayKey::from_text(days.text(0));
+            day.CarCode = key.car;
+            day.DriveCode = key.driver;
+        }
         const auto car = cars.find(day.CarCode);
         if (car == cars.end() || !(bands || has_parity(days.text(0), request.parity)))
             continue;

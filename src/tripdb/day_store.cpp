@@ -209,7 +209,7 @@ DayRecord load_day(Database& database, const DayKey& key, const Cls_Config& conf
             read_texts(row, *table, day);
 
     day.Sec_Distance_Data = pack_form_distances(day.Sec_Distance_Data);
-    day.speed_limit = report_speed_limit(database, key.car, config.criteria());
+    day.speed_limit = view_speed_limit(database, key.car, config.criteria());
     if (config.C_VAL && !day.StartDay.isEmpty()) {
         if (!day.Sec_Data.isEmpty())
             day.OverSpeed_Count = over_speed_minutes(day.Sec_Data, day.speed_limit);

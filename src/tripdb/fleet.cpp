@@ -48,6 +48,23 @@ int known_for_report(const std::optional<int>& limit, const QString& car_code)
     return *limit;
 }
 
+/// A car's own limit as it is stored: none (absent, blanks, 0 or below), a limit, or a text that is no limit at all.
+struct OwnLimit {
+    std::optional<int> limit;
+    bool unreadable = false;
+};
+
+OwnLimit read_own_limit(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const std::optional<double> number = to_number(text);
+    if (!number || *number >= highest_own_limit + 0.5) // 32767.5 goes to the even 32768
+        return {.unreadable = true};
+    const int limit = *number > 0 ? round_half_even(*number) : 0;
+    return {.limit = limit > 0 ? std::optional(limit) : std::nullopt};
+}
+
 QString own_limit_of(Database& database, const QString& car_code)
 {
     return database.value("SELECT D_F23 FROM S_D1 WHERE D_F1 = ?", {car_code}).value_or("");
@@ -96,8 +113,8 @@ std::optional<Driver> find_driver(Database& database, const QString& code)
 
 std::optional<int> known_speed_limit(const QString& own_limit, const Criteria& criteria)
 {
-    const int own = round_half_even(to_number(own_limit).value_or(0));
-    return own > 0 ? own : criteria.standard_speed;
+    const std::optional<int> own = read_own_limit(own_limit).limit;
+    return own ? own : criteria.standard_speed;
 }
 
 int speed_limit(const QString& own_limit, const Criteria& criteria)
@@ -112,10 +129,12 @@ int speed_limit(Database& database, const QString& car_code, const Criteria& cri
 
 int report_speed_limit(const Car& car, const Criteria& criteria)
 {
+    if (read_own_limit(car.own_limit).unreadable)
+        throw UnreadableSpeedLimit(Text::UnreadableSpeedLimit.arg(car.code, car.own_limit));
     return known_for_report(known_speed_limit(car.own_limit, criteria), car.code);
 }
 
-int report_speed_limit(Database& database, const QString& car_code, const Criteria& criteria)
+int view_speed_limit(Database& database, const QString& car_code, const Criteria& criteria)
 {
     return known_for_report(known_speed_limit(own_limit_of(database, car_code), criteria), car_code);
 }

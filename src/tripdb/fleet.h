@@ -54,8 +54,12 @@ QString car_on_route(const QString& column);
 
 std::optional<Driver> find_driver(Database& database, const QString& code);
 
-/// The over-speed limit in km/h: the car's own when that is a number above 0, else the standard speed, which may be
-/// unknown.
+/// The highest limit that a car can have of its own, km/h.
+inline constexpr int highest_own_limit = 32767;
+
+/// The over-speed limit in km/h: the car's own when that is a number above 0 and up to `highest_own_limit`, halves to
+/// even, else the standard speed, which may be unknown. An own limit that is no number, or a larger one, is taken as
+/// none, so that the scoring and the day views go on with the standard speed.
 std::optional<int> known_speed_limit(const QString& own_limit, const Criteria& criteria);
 /// The same with an unknown standard speed as 0, as the saving of a pack or card day takes it: such a day is never
 /// lost, and a re-scoring after the criteria are mended scores it anew.
@@ -70,16 +74,24 @@ public:
     using Failure::Failure;
 };
 
-/// The limit that a report or a view holds a car to. When it is not known this throws UnknownSpeedLimit.
+/// The car's own limit is no number, or larger than `highest_own_limit`, so that no report can hold the car to it.
+class UnreadableSpeedLimit : public Failure {
+public:
+    using Failure::Failure;
+};
+
+/// The limit that an analysis or a statistics report holds a car to. It throws UnreadableSpeedLimit for an own limit
+/// that is no number or too large, and UnknownSpeedLimit when the limit is not known.
 int report_speed_limit(const Car& car, const Criteria& criteria);
-/// The same for a car code, which need not be registered.
-int report_speed_limit(Database& database, const QString& car_code, const Criteria& criteria);
+/// The limit that a day view holds a car to, which need not be registered: known_speed_limit's. When it is not known
+/// this throws UnknownSpeedLimit.
+int view_speed_limit(Database& database, const QString& car_code, const Criteria& criteria);
 
 /// The limits of all cars, for work over many days.
 class SpeedLimits {
 public:
     SpeedLimits(Database& database, const Criteria& criteria);
-    /// As report_speed_limit gives it.
+    /// As view_speed_limit gives it.
     int for_report(const QString& car_code) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "tripdb/records.h"
 
+#include "common/digit_texts.h"
 #include "common/numbers.h"
 
 namespace fenro {
@@ -17,6 +18,12 @@ QString DayRecord::shift_drivers() const
 {
     const QString names = day_shift_driver.trimmed() + '/' + night_shift_driver.trimmed();
     return names == "/" ? QString() : names;
+}
+
+bool DayRecord::ends_next_day() const
+{
+    const QDate start = Text_To_Date(StartDay);
+    return start.isValid() && start.addDays(1) == Text_To_Date(EndDay);
 }
 
 } // namespace fenro

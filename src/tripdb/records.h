@@ -66,6 +66,9 @@ struct DayRecord {
     DayFigures figures(int over_speed_minutes) const;
     /// "day shift/night shift"; empty when the day has neither name.
     QString shift_drivers() const;
+    /// Whether the day ends on the date after its start, so that its end time lies past midnight. Any other end date,
+    /// one far off or one before the start, says nothing of the day's length.
+    bool ends_next_day() const;
 };
 
 /// The hour before a stop, a row of D_S1.

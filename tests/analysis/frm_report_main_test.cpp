@@ -267,6 +267,36 @@ TEST_F(AnalysisWindow, AStandardSpeedThatCannotBeReadGivesNoReportOfACarWithoutA
     EXPECT_THAT(printed("D_F4 || ' ' || D_F5"), ElementsAre("00:02 95"));
 }
 
+TEST_F(AnalysisWindow, AnOwnLimitThatIsNoLimitGivesNoReport)
+{
+    add_day("00010011090301");
+    // The stored limit (nullptr for NULL), and the over-speed rows of the day, or nothing when the preview refuses the
+    // car.
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "00:01 85"}, {"", "00:01 85"}, {"0", "00:01 85"}, {"-5", "00:01 85"},
+        {"90.5", "00:02 95"},  {"abc", nullptr}, {"1e2", nullptr},  {"40000", nullptr},
+    };
+    for (const auto& [limit, rows] : cases) {
+        database.execute("UPDATE S_D1 SET D_F23 = ? WHERE D_F1 = '0001'", {limit ? SqlValue(limit) : std::nullopt});
+        const std::string name = limit ? limit : "NULL";
+        for (const AnalysisKind kind : {RT_OVER_SPEED, RT_DAILY_REPORT}) {
+            open_for(kind);
+            preview("0001", "0011");
+            if (!rows) {
+                EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str())) << name << ' ' << kind;
+                EXPECT_EQ(app.windows().active(), window) << name << ' ' << kind;
+                EXPECT_EQ(text_of(*window, "tdbtext1"), "0001");
+            } else if (kind == RT_OVER_SPEED) {
+                previewed_page();
+                EXPECT_THAT(printed("D_F4 || ' ' || D_F5"), ElementsAre(rows)) << name;
+                EXPECT_THAT(messages(), IsEmpty()) << name;
+            } else { // the day has no distances to show
+                EXPECT_THAT(messages(), ElementsAre(Text::NoData.str())) << name;
+            }
+        }
+    }
+}
+
 TEST_F(AnalysisWindow, NumbersTheRowsOfEachDayFromZeroAsWholeNumbers)
 {
     add_day("00010011090301", "D_D3", {{"D_F5", QString("5F").repeated(7)}});

@@ -179,6 +179,22 @@ TEST(DayDrawing, DrawsTheCurvesTheStatusStripAndTheCursorMark)
               (DrawnLine{{6000, at.Graph_Top}, {6000, at.Graph_Bottom}, {0x0000FF, 1, LineStyle::Dashed}}));
 }
 
+TEST(DayDrawing, TheEngineRunsPastMidnightOnlyOnADayThatEndsOnTheNextDate)
+{
+    // A day from 08:00 to 10:00, and the last minute of its engine curve.
+    const std::pair<const char*, int> cases[] = {
+        {"240305", 600}, {"240306", 1440}, {"250301", 600}, {"240304", 600}, {"", 600}};
+    for (const auto& [end_day, last_minute] : cases) {
+        DayRecord day = day_from_eight({{480, 481, 90}}, {{480, 481, 40}});
+        day.EndDay = end_day;
+        day.Sec_RPM_Data = hex_pairs(minutes({{0, 1439, 15}}));
+        Surface surface(window_scale);
+        const GraphLayout at = DB_1440_DB(analyse_day(day, with_sensor), surface, with_sensor);
+        EXPECT_EQ(drawn_in<DrawnPolyline>(surface, 0xC000C0).at(0).points.last().x(), at.Make_X(last_minute))
+            << end_day;
+    }
+}
+
 TEST(DayDrawing, TheDistanceTurnsAtEveryTenKilometres)
 {
     Surface surface(window_scale);

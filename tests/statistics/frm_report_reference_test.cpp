@@ -242,6 +242,82 @@ TEST_F(StatisticsWindow, AStandardSpeedThatCannotBeReadGivesNoReportOfACarWithou
     EXPECT_THAT(printed("D_F1 || ' ' || D_F10"), ElementsAre("0001 0", "0002 20"));
 }
 
+TEST_F(StatisticsWindow, AnOwnLimitThatIsNoLimitGivesNoReport)
+{
+    add_day("00010011090301");
+    database.update("D_D3", {{"D_F1", "00010011090301"}, {"D_F4", QString("000000").repeated(12)}});
+    // The stored limit (nullptr for NULL), and the over-speed minutes of the day, or nothing when the preview refuses
+    // the car.
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "20"},  {"", "20"},         {"  ", "20"},         {"0", "20"},       {"-5", "20"},
+        {"-40000", "20"}, {"84.5", "20"},     {"85.5", "0"},        {"32767", "0"},    {"abc", nullptr},
+        {"1e2", nullptr}, {"40000", nullptr}, {"32767.5", nullptr}, {" 90x", nullptr},
+    };
+    for (const auto& [limit, over_speed_minutes] : cases) {
+        database.execute("UPDATE S_D1 SET D_F23 = ? WHERE D_F1 = '0001'", {limit ? SqlValue(limit) : std::nullopt});
+        const std::string name = limit ? limit : "NULL";
+        for (const StatisticsKind kind : {ST_CAR_DAY, ST_DRIVER_DAY, ST_CAR_TOTAL, ST_CAR_SPEED_RATE}) {
+            open_for(kind);
+            preview(0);
+            if (!over_speed_minutes) {
+                EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str())) << name << ' ' << kind;
+                EXPECT_EQ(app.windows().active(), window) << name << ' ' << kind;
+                continue;
+            }
+            EXPECT_THAT(messages(), IsEmpty()) << name << ' ' << kind;
+            app.windows().close("ReportWindow");
+            if (kind != ST_CAR_SPEED_RATE) {
+                EXPECT_THAT(printed("D_F10"), ElementsAre(over_speed_minutes)) << name << ' ' << kind;
+            }
+        }
+    }
+}
+
+TEST_F(StatisticsWindow, FilesADailyRowUnderItsDaysKeyAndATotalOneUnderItsSummary)
+{
+    add_day("00010011090301", 20, {{"D_F2", "0002"}, {"D_F3", "0012"}});
+    add_day("00010011090302", 20, {{"D_F3", "0099"}}); // a driver that the register lacks
+    add_day("00010011090303");
+    const QString row = "D_F1 || ' ' || D_F2 || ' ' || D_F10 || ' ' || D_F9 || ' ' || D_F16";
+    // By car 0001, with its limit of 90 and its fuel mileage, as each day's key says.
+    const char* by_key = "0001 0011 0 3.45 11112222";
+
+    open_for(ST_DRIVER_DAY);
+    type(*window, "tdbtxt2", "0011");
+    preview();
+    EXPECT_THAT(previewed_column("km_per_litre").mid(0, 3), ElementsAre("3.45", "3.45", "3.45"));
+    EXPECT_THAT(printed(row), ElementsAre(by_key, by_key, by_key));
+
+    open_for(ST_CAR_DAY);
+    EXPECT_THAT(grid().row_texts(0).mid(0, 2), ElementsAre("0001", "0011"));
+    preview(0);
+    app.windows().close("ReportWindow");
+    EXPECT_THAT(printed(row), ElementsAre(by_key, by_key, by_key));
+
+    // A total takes the codes of the summary, and the driver that the register lacks has no row.
+    open_for(ST_CAR_TOTAL);
+    preview();
+    app.windows().close("ReportWindow");
+    EXPECT_THAT(printed(row), ElementsAre("0001 0011 0 3.45 11112222", "0002 0012 20 2.5 00000000"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(StatisticsWindow, ADayRunsPastMidnightOnlyWhenItEndsOnTheNextDate)
+{
+    add_day("00010011240313", 20, {{"D_F5", "0600"}, {"D_F6", "250301"}, {"D_F7", "1800"}});
+    add_day("00010011240314", 20, {{"D_F5", "2200"}, {"D_F6", "240315"}, {"D_F7", "0200"}});
+    add_day("00010011240316", 20, {{"D_F5", "0600"}, {"D_F6", "240301"}, {"D_F7", "1800"}});
+    open_for(ST_CAR_DAY);
+    type(*window, "TDBDate1_0", "03012024");
+    type(*window, "TDBDate1_1", "03312024");
+    preview(0);
+    screenshot(*app.windows().active(), "statistics_far_end_date");
+    expect_on_page({"1 03/13 0011 06:00 18:00 0:20 11:41 12:01", "2 03/14 0011 22:00 02:00 0:20 3:41 4:01",
+                    "3 03/16 0011 06:00 18:00 0:20 11:41 12:01", "1:00 27:03 28:03"});
+    EXPECT_THAT(printed("D_F4 || ' ' || D_F5 || ' ' || D_F6 || ' ' || D_F7"),
+                ElementsAre("03/01 18:00 20 701 721", "03/15 02:00 20 221 241", "03/01 18:00 20 701 721"));
+}
+
 TEST_F(StatisticsWindow, ChecksComeBeforeAnyOutput)
 {
     add_day("00010011090301");

@@ -135,11 +135,12 @@ TEST_F(DayStore, PagingFindsTheNearestDayAndLeavesNothingOfTheLastOne)
     EXPECT_EQ(trips.day.Sec_Data, "");
 }
 
-TEST(SpeedLimit, IsTheCarsOwnOnlyWhenThatIsANumberAboveZero)
+TEST(SpeedLimit, IsTheCarsOwnOnlyWhenThatIsANumberAboveZeroThatALimitCanBe)
 {
     const Criteria criteria{.standard_speed = 80};
-    EXPECT_EQ(speed_limit(" 90", criteria), 90);
-    for (const QString own : {"", " ", "0", "-5", "90x"})
+    for (const auto& [own, limit] : {std::pair(" 90", 90), {"90.5", 90}, {"91.5", 92}, {"32767", 32767}})
+        EXPECT_EQ(speed_limit(own, criteria), limit) << own;
+    for (const QString own : {"", " ", "0", "-5", "0.4", "90x", "abc", "1e2", "40000", "32767.5"})
         EXPECT_EQ(speed_limit(own, criteria), 80) << own;
 }
 
