@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <bitset>
 
 namespace fenro {
 namespace {
@@ -79,10 +80,45 @@ QString whole_card_groups(const QString& stored)
     return text.leftJustified(width * minutes_per_day, '0');
 }
 
-/// The result has the card's form, also when a pack wrote `stored`.
+/// A pack's text as the whole pairs of a day, to be edited in place. A lone last digit is the first of its pair, as
+/// the readers take it, so that a flag it carries stays; a lone blank is half of an empty pair. The minutes beyond the
+/// text are empty.
+QString whole_pack_pairs(const QString& stored)
+{
+    QString text = stored;
+    if (text.size() % 2 == 1)
+        text += text.back() == ' ' ? ' ' : '0';
+    return text.leftJustified(2 * minutes_per_day, '0');
+}
+
+/// The card's minutes go into the empty pairs of a pack's text in 0.1 km, as a card's day is written in the pack's
+/// form; every other pair stays as it is, an idle minute's flag among them.
+QString with_pack_tenths(const QString& stored, std::span<const Hour_Record> hours)
+{
+    QString text = whole_pack_pairs(stored);
+    MinuteValues metres{};
+    std::bitset<minutes_per_day> filled;
+    for (const Hour_Record& hour : hours)
+        for (int minute = 0; minute < 60; ++minute)
+            if (const int at = 60 * hour.hour + minute;
+                metres[at] == 0 && is_empty_group(QStringView(text).sliced(2 * at, 2))) {
+                filled[at] = true;
+                metres[at] = hour.metres[minute];
+            }
+    // The minutes that are not filled have no metres, so the rounding carries nothing into them.
+    const QString tenths = pack_form_distances(decimal_groups(metres, 4));
+    for (int at = 0; at < minutes_per_day; ++at)
+        if (filled[at])
+            text.replace(2 * at, 2, tenths.sliced(2 * at, 2));
+    return text;
+}
+
+/// A pack's text keeps the pack's form. A text that is empty has none, and takes the card's.
 QString with_metres(const QString& stored, std::span<const Hour_Record> hours)
 {
-    QString text = is_card_distance(stored) ? whole_card_groups(stored) : decimal_groups(minute_metres(stored), 4);
+    if (!stored.isEmpty() && !is_card_distance(stored))
+        return with_pack_tenths(stored, hours);
+    QString text = whole_card_groups(stored);
     for (const Hour_Record& hour : hours)
         for (int minute = 0; minute < 60; ++minute)
             if (const int place = 4 * (60 * hour.hour + minute); is_empty_group(QStringView(text).sliced(place, 4)))

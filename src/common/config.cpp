@@ -3,6 +3,8 @@
 #include "common/numbers.h"
 #include "platform/database.h"
 
+#include <QDebug>
+
 #include <variant>
 
 namespace fenro {
@@ -10,14 +12,23 @@ namespace {
 
 using C = Cls_Config;
 
+/// The criteria's standard marks and lowest graph mark when the stored one is damaged: what the criteria window
+/// offers for a new row.
+constexpr int default_standard_marks = 1000;
+constexpr int default_lowest_graph_mark = 100;
+
 /// What turns a flag on.
 enum class FlagOn { AnythingButZero, OnlyOne };
 
-const struct {
+struct Setting {
     const char* column;
     std::variant<QString C::*, int C::*, bool C::*> member;
     FlagOn flag_on = FlagOn::AnythingButZero;
-} settings[] = {
+    /// What the settings window takes for a figure that the graphs are drawn by.
+    std::optional<FigureRange> range = std::nullopt;
+};
+
+const Setting settings[] = {
     {"D_F1", &C::U_Name},
     {"D_F5", &C::login_name},
     {"D_F6", &C::login_password_hash},
@@ -29,30 +40,47 @@ const struct {
     {"D_F13", &C::S_Password},
     {"D_F15", &C::C_RPM, FlagOn::OnlyOne},
     {"D_F16", &C::C_Oil, FlagOn::OnlyOne},
-    {"D_F17", &C::Graph_Max_Speed},
-    {"D_F18", &C::Graph_Max_Rpm},
-    {"D_F19", &C::Rpm_Line_Count_X10},
+    {"D_F17", &C::Graph_Max_Speed, {}, speed_axis_tops},
+    {"D_F18", &C::Graph_Max_Rpm, {}, rpm_axis_tops},
+    {"D_F19", &C::Rpm_Line_Count_X10, {}, rpm_grid_units},
     {"D_F20", &C::C_VAL},
-    {"D_F21", &C::NonDrive_Minutes},
+    {"D_F21", &C::NonDrive_Minutes, {}, non_driving_minutes},
 };
 
-void read_setting(const Recordset& row, const char* column, QString& text, FlagOn)
+/// The figure that a stored text is, halves going to even, when it lies in `range`. Any other text, one that is no
+/// number among them, gives `fallback`, and the log tells which figure was damaged.
+int figure_in_range(const QString& stored, const QString& field, FigureRange range, int fallback)
 {
-    text = row.optional_text(column).value_or(text);
+    if (const std::optional<double> number = to_number(stored))
+        if (const int figure = round_half_even(*number); figure >= range.lowest && figure <= range.highest)
+            return figure;
+    qWarning().noquote().nospace() << "setting " << field << " \"" << stored << "\" is no figure from " << range.lowest
+                                   << " to " << range.highest << "; " << fallback << " is used";
+    return fallback;
 }
 
-void read_setting(const Recordset& row, const char* column, int& number, FlagOn)
+void read_setting(const Recordset& row, const Setting& setting, QString& text, const QString&)
 {
-    if (!row.text(column).trimmed().isEmpty())
-        number = row.integer(column);
+    text = row.optional_text(setting.column).value_or(text);
+}
+
+/// A setting without a value keeps what it has.
+void read_setting(const Recordset& row, const Setting& setting, int& number, int fallback)
+{
+    if (const QString stored = row.text(setting.column); stored.trimmed().isEmpty())
+        return;
+    else if (setting.range)
+        number = figure_in_range(stored, QString("S_D14.") + setting.column, *setting.range, fallback);
+    else
+        number = row.integer(setting.column);
 }
 
 /// A setting of 2 or -1 is no "on" for a flag that only 1 turns on.
-void read_setting(const Recordset& row, const char* column, bool& flag, FlagOn on)
+void read_setting(const Recordset& row, const Setting& setting, bool& flag, bool fallback)
 {
     int number = flag;
-    read_setting(row, column, number, on);
-    flag = on == FlagOn::OnlyOne ? number == 1 : number != 0;
+    read_setting(row, setting, number, fallback);
+    flag = setting.flag_on == FlagOn::OnlyOne ? number == 1 : number != 0;
 }
 
 } // namespace
@@ -75,13 +103,21 @@ void Cls_Config::load_criteria(Database& database)
     if (!row.next())
         return;
     B_Val1 = row.text(0);
-    B_Val2 = row.integer(1);
+    // The marks graphs run between these two; a field without a value is 0, as every other figure of the row.
+    const auto graph_mark = [&](int field, int fallback) {
+        const QString stored = row.text(field);
+        return stored.trimmed().isEmpty()
+                   ? 0
+                   : figure_in_range(stored, "S_D10.D_F" + QString::number(field + 1), criteria_figures, fallback);
+    };
+    B_Val2 = graph_mark(1, default_standard_marks);
     B_Val3 = row.integer(2);
     const std::optional<double> standard_speed = to_number(row.text(3));
     B_Val4 = standard_speed ? std::optional(round_half_even(*standard_speed)) : std::nullopt;
-    for (int field = 4; int* value : {&B_Val5, &B_Val6, &B_Val7, &B_Val8, &B_Val9, &B_Val10, &B_Val11, &B_Val12,
-                                      &B_Val13, &B_Val14, &B_Val15})
+    for (int field = 4;
+         int* value : {&B_Val5, &B_Val6, &B_Val7, &B_Val8, &B_Val9, &B_Val10, &B_Val11, &B_Val12, &B_Val13, &B_Val14})
         *value = row.integer(field++);
+    B_Val15 = graph_mark(14, default_lowest_graph_mark);
 }
 
 void Cls_Config::load_settings(Database& database)
@@ -89,9 +125,9 @@ void Cls_Config::load_settings(Database& database)
     Recordset row = database.query("SELECT * FROM S_D14");
     if (!row.next())
         return;
-    for (const auto& setting : settings)
-        std::visit([&](auto member) { read_setting(row, setting.column, this->*member, setting.flag_on); },
-                   setting.member);
+    const Cls_Config defaults;
+    for (const Setting& setting : settings)
+        std::visit([&](auto member) { read_setting(row, setting, this->*member, defaults.*member); }, setting.member);
 }
 
 void Cls_Config::DB_Edit(Database& database) const

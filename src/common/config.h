@@ -8,6 +8,22 @@ namespace fenro {
 
 class Database;
 
+/// The figures that a window takes for a setting, both included.
+struct FigureRange {
+    int lowest;
+    int highest;
+};
+
+// What the settings window takes for the figures that the graphs are drawn by. A stored one outside its range is read
+// as its default, so that no damaged row can stretch an axis beyond what a graph can draw.
+inline constexpr FigureRange speed_axis_tops{1, 999};
+inline constexpr FigureRange rpm_axis_tops{1, 99999};
+/// Ten times the RPM grid lines, of which the window takes 1 to 9.
+inline constexpr FigureRange rpm_grid_units{10, 90};
+inline constexpr FigureRange non_driving_minutes{1, 999};
+/// What the criteria window takes for each of its figures.
+inline constexpr FigureRange criteria_figures{0, 99999};
+
 /// The rules that a day is scored by.
 struct Criteria {
     int standard_marks = 0;
@@ -70,9 +86,11 @@ struct Cls_Config {
 
     Criteria criteria() const;
 
-    /// Puts the row with the greatest date in force; an empty table changes nothing.
+    /// Puts the row with the greatest date in force; an empty table changes nothing. The standard marks and the lowest
+    /// graph mark are read as the settings' graph figures are.
     void load_criteria(Database& database);
-    /// A field without a value keeps its default.
+    /// A field without a value keeps what it has. A graph figure that is no number, or lies outside what the settings
+    /// window takes, is read as its default, and the log tells so.
     void load_settings(Database& database);
     /// Writes the settings row.
     void DB_Edit(Database& database) const;

@@ -27,11 +27,14 @@ constexpr std::array<Proportions, 3> proportions = {{
 GraphLayout lay_out(QSizeF scale, const Cls_Config& config, const GraphView& view, Zoom whole)
 {
     const Proportions& share = proportions.at(static_cast<int>(view.target));
+    // The settings are read into these ranges; settings made up otherwise are held to them, so that no axis has
+    // more grid lines than a graph can draw.
+    const auto within = [](int figure, FigureRange range) { return std::clamp(figure, range.lowest, range.highest); };
     GraphLayout layout{.target = view.target,
                        .zoom = view.zoom.value_or(whole),
                        .whole_span = whole.Zoom_Type,
-                       .Graph_Max_Speed = config.Graph_Max_Speed,
-                       .Graph_Max_Rpm = config.C_RPM ? config.Graph_Max_Rpm : 0};
+                       .Graph_Max_Speed = within(config.Graph_Max_Speed, speed_axis_tops),
+                       .Graph_Max_Rpm = config.C_RPM ? within(config.Graph_Max_Rpm, rpm_axis_tops) : 0};
 
     const double width = std::trunc(share.width * scale.width());
     layout.Graph_Label_X = std::trunc(share.label_x * width);

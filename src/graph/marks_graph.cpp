@@ -17,9 +17,13 @@ constexpr int short_period = 30;
 class MarksPlot {
 public:
     MarksPlot(const MarksTrend& trend, Surface& surface, const Criteria& criteria, Out_Direction target)
-        : trend_(trend), surface_(surface), days_(std::max(trend.search_days(), 1)), highest_(criteria.standard_marks),
-          lowest_(criteria.lowest_graph_mark < highest_ ? criteria.lowest_graph_mark : highest_ - mark_step)
+        : trend_(trend), surface_(surface), days_(std::max(trend.search_days(), 1)),
+          highest_(std::clamp(criteria.standard_marks, criteria_figures.lowest, criteria_figures.highest))
     {
+        // The criteria are read into the range of the criteria window; criteria made up otherwise are held to it, so
+        // that the mark axis never has more lines than a graph can draw.
+        const int lowest = std::clamp(criteria.lowest_graph_mark, criteria_figures.lowest, criteria_figures.highest);
+        lowest_ = lowest < highest_ ? lowest : highest_ - mark_step;
         const bool on_screen = target == Out_Direction::Screen;
         area_.setCoords(0.05 * surface.scale_width(), (on_screen ? 0.03 : 0.12) * surface.scale_height(),
                         0.99 * surface.scale_width(), (on_screen ? 0.9 : 0.8) * surface.scale_height());

@@ -1,6 +1,9 @@
 #include "cardio/card_store.h"
+#include "support/controls.h"
 #include "support/program_test.h"
 #include "tripdb/day_store.h"
+#include "views/frm_report_drive_day1.h"
+#include "views/selected_day.h"
 
 #include <numeric>
 
@@ -31,11 +34,77 @@ TEST_F(CardStore, OnlyTheEmptyMinutesOfAPackDayAreFilled)
     database.insert("D_D7", {{"D_F1", day.text()}, {"D_F2", QString("008087").leftJustified(2878, '0') + "12"}});
     database.insert("D_D8", {{"D_F1", day.text()}, {"D_F2", "FF000C"}});
 
-    store(0, {1, 2, 3}, {11, 22, 33}, {4, 5, 6});
+    store(0, {1, 2, 3}, {150, 22, 33}, {4, 5, 6});
 
     EXPECT_EQ(database.value("SELECT D_F5 FROM D_D3"), QString("010228").leftJustified(120, '0') + QString(2760, 'F'));
-    EXPECT_EQ(database.value("SELECT D_F2 FROM D_D7"), QString("001100220700").leftJustified(5756, '0') + "1200");
+    // The distances keep the pack's form: 150 m is 0.2 km, halves to even, and the idle minute keeps its flag.
+    EXPECT_EQ(database.value("SELECT D_F2 FROM D_D7"), QString("028087").leftJustified(2878, '0') + "12");
     EXPECT_EQ(database.value("SELECT D_F2 FROM D_D8"), QString("FF050C").leftJustified(2880, '0'));
+}
+
+TEST_F(CardStore, ACardHourInAPackDayFillsItsEmptyMinutesInThePacksForm)
+{
+    // Ten idle hours and five at 30 km/h, each minute in operation, then nothing.
+    const QString pack = QString("80").repeated(600) + QString("85").repeated(300) + QString("00").repeated(540);
+    MinuteValues speeds{};
+    std::fill_n(&speeds[600], 300, 30);
+    save_pack_day(database,
+                  {.CarCode = day.car,
+                   .DriveCode = day.driver,
+                   .StartDay = day.date,
+                   .StartTime = "0000",
+                   .StartSec = "00",
+                   .EndDay = day.date,
+                   .EndTime = "1500",
+                   .EndSec = "59",
+                   .Distance = "001500",
+                   .Sec_Data = hex_pairs(speeds),
+                   .Sec_Distance_Data = pack},
+                  app.Obj_Inspection, app.criteria());
+    Hour_Record::Minutes card_speeds;
+    Hour_Record::Minutes metres;
+    card_speeds.fill(30);
+    metres.fill(500);
+    store(20, card_speeds, metres);
+    // A second store of the same hour finds nothing empty in it.
+    metres.fill(900);
+    store(20, card_speeds, metres);
+
+    const QString stored = database.value("SELECT D_F2 FROM D_D7").value();
+    EXPECT_EQ(stored, pack.first(2400) + QString("05").repeated(60) + QString("00").repeated(180));
+    EXPECT_EQ(operation_flags(stored).count(), 900);
+    EXPECT_THAT(summary("D_F5, D_F7, D_F8"), ElementsAre("1000", "2059", "1800"));
+
+    show_area();
+    app.Obj_Report = selection_of(database, day.car, day.driver, "20240301");
+    ASSERT_TRUE(open_daily_report(app));
+    const auto& grid = control<TextGrid>(app.windows().load<frmReport_DriveDay1>(), "VSFlexGrid1");
+    EXPECT_THAT(grid.row_texts(0).mid(1, 4), ElementsAre("00:00", "09:59", "Idle", "10:00"));
+}
+
+TEST_F(CardStore, ACutPackTextIsCompletedInThePacksForm)
+{
+    // A lone last digit is the first of its pair, so 8 is an idle minute; a lone blank is half of an empty pair, and
+    // so is a pair of blanks.
+    const struct {
+        QString stored;
+        QString filled;
+    } cases[] = {
+        {"85  8", "850180"},
+        {"8500 ", "850101"},
+        {"85  ", "8501"},
+    };
+    Hour_Record::Minutes metres;
+    metres.fill(100);
+    for (const auto& c : cases) {
+        database.execute("DELETE FROM D_D7");
+        database.insert("D_D7", {{"D_F1", day.text()}, {"D_F2", c.stored}});
+        store(0, {}, metres);
+        const qsizetype rest_of_hour = 60 - c.filled.size() / 2;
+        EXPECT_EQ(database.value("SELECT D_F2 FROM D_D7"),
+                  c.filled + QString("01").repeated(rest_of_hour) + QString("00").repeated(1380))
+            << c.stored;
+    }
 }
 
 TEST_F(CardStore, AnEventIsADuplicateOnlyOfARecordWithItsTime)
