@@ -502,6 +502,22 @@ TEST_F(AnalysisWindow, ADayThatNeverRecordedItsLongOverSpeedsOrBandsHasNoRow)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(AnalysisWindow, AStillMinuteOrOneWithoutAReadingIsNeverOverALimitBelowZero)
+{
+    database.execute("UPDATE S_D10 SET D_F4 = '-5'");
+    app.Obj_Config.load_criteria(database);
+    add_day("00020011090301", "D_D3", {{"D_F5", QString(400, '0') + QString("FF").repeated(40) + "05  5F"}});
+    add_day("00020011090302", "D_D3", {{"D_F5", QString("00").repeated(1440)}});
+    add_day("00020011090303", "D_D3", {{"D_F5", ""}});
+
+    open_for(RT_OVER_SPEED);
+    preview("0002", "0011");
+    EXPECT_THAT(printed("D_F3 || ' ' || quote(D_F4) || ' ' || D_F5 || ' ' || coalesce(D_F6 || ' ' || D_F7, '-') || "
+                        "' ' || coalesce(D_F8, '-')"),
+                ElementsAre("2009-03-01 '04:01' 5 04:03 95 -", "2009-03-02 '' 0 - -", "2009-03-03 '' 0 - -"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(AnalysisWindow, ABandGroupWithAPointIsReadInWholeMetres)
 {
     const QStringList rows = add_band_days({

@@ -456,6 +456,17 @@ TEST_F(StatisticsWindow, SpeedBandsAreAlwaysPreviewedOfTheDaysThatRecordedThem)
     EXPECT_THAT(dialogs.opened_documents, IsEmpty());
 }
 
+TEST_F(StatisticsWindow, ALimitBelowZeroCountsEveryReadingOfTheDayButNoneWithoutOne)
+{
+    database.execute("UPDATE S_D10 SET D_F4 = '-5'");
+    app.Obj_Config.load_criteria(database);
+    add_day("00020011090301");
+    open_for(ST_CAR_DAY);
+    preview(0);
+    app.windows().close("ReportWindow");
+    EXPECT_THAT(printed("D_F10"), ElementsAre("1439"));
+}
+
 TEST_F(StatisticsWindow, DatesASpeedBandRowByItsDaysKey)
 {
     add_day("00010011090302", 20, {{"D_F4", "090305"}});
