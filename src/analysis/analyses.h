@@ -28,6 +28,9 @@ struct EventAnalysis {
 
     /// The day rows that the analysis is made of, with a summary each: D_D2 or D_D3.
     const char* day_table;
+    /// The text of `day_table` that the rows are made of when a day whose text is NULL has none, as a card day has
+    /// neither long over-speed periods nor speed bands; null when every day gives its rows.
+    const char* day_text;
 
     /// Null when a pack does not record what the analysis is about.
     PrintRows (*pack_rows)(const DayRecord&);
@@ -42,7 +45,8 @@ struct EventAnalysis {
 const EventAnalysis* find_event_analysis(int kind);
 
 /// Adds the rows of the scope's days to the print table, in date order. A day without a summary or without a row of
-/// the analysis's table gives none, and neither does a driver who is not registered. `working` is called for each day.
+/// the analysis's table gives none, and neither does a driver who is not registered. Nor does a day whose `day_text` is
+/// NULL, which is logged. `working` is called for each day.
 void Tmp_DB_Save(Database& database, const EventAnalysis& analysis, const ReportScope& scope, const Cls_Config& config,
                  const std::function<void()>& working);
 

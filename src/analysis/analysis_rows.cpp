@@ -99,7 +99,7 @@ PrintRows CAL_TIME_SPEED_USB(const DayRecord& day)
     QStringList values;
     for (int minutes_gone = 0; const int speed : minute_speeds(day.Sec_Data)) {
         ++minutes_gone;
-        if (speed > day.speed_limit)
+        if (is_over_speed(speed, day.speed_limit))
             values << Minute_To_HM(minutes_gone) << QString::number(speed);
     }
     return rows_of(day, over_speed_shape, values.isEmpty() ? QStringList{"", "0"} : values);

@@ -78,7 +78,7 @@ void add_leg(RecordedDays& days, const QString& car, const Leg& leg, int limit, 
     const MinuteValues speeds = minute_speeds(days.speeds.of(car, leg.date));
     for (int minute = leg.first_minute; minute <= leg.last_minute; ++minute) {
         figures.km += metres[minute] / 1000.0;
-        figures.over_speed_minutes += speeds[minute] > limit;
+        figures.over_speed_minutes += is_over_speed(speeds[minute], limit);
     }
     if (leg.first_minute <= leg.last_minute)
         figures.over_speed_runs +=

@@ -57,7 +57,7 @@ PrintRow CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsR
                          const Cls_Config& config)
 {
     const Criteria criteria = config.criteria();
-    const DayFigures figures = day.figures(over_speed_minutes(day.Sec_Data, report_speed_limit(car, criteria)));
+    const DayFigures figures = day.figures(readings_above(day.Sec_Data, report_speed_limit(car, criteria)));
     const int driving = driving_minutes(minute_speeds(day.Sec_Data), config.NonDrive_Minutes);
     const int stopped = std::max(0, length_in_minutes(day) - driving);
     const std::pair<RecordField, int> counts[] = {

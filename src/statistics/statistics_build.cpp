@@ -1,6 +1,7 @@
 #include "statistics/statistics_build.h"
 
 #include "analysis/analysis_rows.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "statistics/day_record_row.h"
 
@@ -62,10 +63,25 @@ DayRecord read_day(const Recordset& days)
     return day;
 }
 
+/// Where the band text stands in a row of `select_days`.
+constexpr int band_text_position = [] {
+    int position = 1;
+    while (day_columns[position - 1].second != &DayRecord::speed_bands)
+        ++position;
+    return position;
+}();
+
 /// A band row is dated by its day's key, whatever its summary's own date says. A day whose bands cannot be read has
-/// none.
-PrintRows speed_band_rows(DayRecord day, const QString& day_key)
+/// none, and nor has one whose band text is NULL, as a card day's is: it never recorded its bands. That is a failure
+/// of the build, which `build` names.
+PrintRows speed_band_rows(DayRecord day, const Recordset& days,
+                          std::source_location build = std::source_location::current())
 {
+    const QString day_key = days.text(0);
+    if (days.is_null(band_text_position)) {
+        Error_Location(1062, "D_D3.D_F4 of " + day_key + " is NULL", build);
+        return {};
+    }
     day.StartDay = DayKey::from_text(day_key).date;
     return CAL_SPEED_DIST(day);
 }
@@ -99,7 +115,7 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
         if (car->second.records_on_card())
             day.SysSerialNumber = day.SysMachineNum = no_serial_number;
         for (const PrintRow& row :
-             bands ? speed_band_rows(day, days.text(0)) : PrintRows{CAL_RECORD_DATA(day, car->second, request, config)})
+             bands ? speed_band_rows(day, days) : PrintRows{CAL_RECORD_DATA(day, car->second, request, config)})
             add_print_row(database, row);
     }
     sort_print_table_by_codes(database);

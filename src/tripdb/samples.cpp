@@ -241,14 +241,21 @@ SecondValues second_speeds(QAnyStringView text)
 
 int over_speed_minutes(QAnyStringView speeds, int limit)
 {
-    return std::ranges::count_if(minute_speeds(speeds), [limit](int speed) { return speed > limit; });
+    return std::ranges::count_if(minute_speeds(speeds), [limit](int speed) { return is_over_speed(speed, limit); });
+}
+
+int readings_above(QAnyStringView speeds, int limit)
+{
+    QString decoded;
+    return std::ranges::count_if(read_hex_readings<minutes_per_day>(as_characters(speeds, decoded)),
+                                 [limit](Reading speed) { return speed && *speed > limit; });
 }
 
 int over_speed_runs(std::span<const int> speeds, int limit)
 {
     int count = 0;
     for (int run = 0; const int speed : speeds) {
-        run = speed > limit ? run + 1 : 0;
+        run = is_over_speed(speed, limit) ? run + 1 : 0;
         count += run == 2;
     }
     return count;

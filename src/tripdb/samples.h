@@ -35,9 +35,18 @@ MinuteValues minute_engine_speeds(QAnyStringView text);
 /// In km/h.
 SecondValues second_speeds(QAnyStringView text);
 
-/// The minutes whose speed is above `limit`.
+/// Whether a minute of `speed` (as `minute_speeds` reads it) is over the limit. A still minute never is, nor is one
+/// without a reading, even when a damaged limit lies below 0.
+constexpr bool is_over_speed(int speed, int limit)
+{
+    return speed > 0 && speed > limit;
+}
+/// The minutes that are over `limit`.
 int over_speed_minutes(QAnyStringView speeds, int limit);
-/// The runs of two minutes or more above `limit`.
+/// The minutes whose reading is above `limit`, which counts still minutes too when the limit is below 0. Only the
+/// statistics rows count so; a minute without a reading is never counted.
+int readings_above(QAnyStringView speeds, int limit);
+/// The runs of two minutes or more over `limit`.
 int over_speed_runs(std::span<const int> speeds, int limit);
 
 /// A pack writes two digits a minute, in 0.1 km and with an operation flag; a card writes four, in metres. The length

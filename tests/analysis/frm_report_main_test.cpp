@@ -37,6 +37,12 @@ struct AnalysisWindow : ProgramTest {
         database.save(table, fields);
     }
 
+    /// What a pack stores of a day that saw no long over-speed and drove no band, and speeds of 85 and 95 km/h.
+    static SqlFields pack_texts()
+    {
+        return {{"D_F2", QString(120, '0')}, {"D_F4", QString(72, '0')}, {"D_F5", "555F"}};
+    }
+
     /// A day of car 0001 and driver 0011 from 1 March on for each band text, and the printed rows (date, first band
     /// and last band) of those whose `row` is not null: the others fail.
     struct BandDay {
@@ -221,7 +227,7 @@ TEST_F(AnalysisWindow, PreviewsTheMarkedReportByEachCarsOwnLimit)
 
 TEST_F(AnalysisWindow, FilesEachRowUnderItsDaysKeyWhateverItsSummarySays)
 {
-    add_day("00010011090301");
+    add_day("00010011090301", "D_D3", pack_texts());
     add_day("00010011090301", "D_D2", {{"D_F2", "0800001E3C"}});
     database.execute("UPDATE D_D1 SET D_F2 = '0002', D_F3 = '0012', D_F4 = '090305'");
     for (const AnalysisKind kind : {RT_QUICK_BRAKE, RT_OVER_SPEED, RT_LONG_OVER, RT_SPEED_RATE}) {
@@ -373,7 +379,7 @@ TEST_F(AnalysisWindow, ShowsASpeedWithoutAReadingAsAnEmptyCell)
 TEST_F(AnalysisWindow, SumsTheSpeedBandsAlikeOnPageAndSheet)
 {
     add_day("00010011090301", "D_D3", {{"D_F4", "001500" + QString(60, '0') + "003000"}});
-    add_day("00010011090302");
+    add_day("00010011090302", "D_D3", pack_texts());
     add_day("00010011090303", "D_D3", {{"D_F4", "000500" + QString(60, '0') + "005000"}});
     add_day("00020011090301", "D_D3", {{"D_F4", QString(72, '0')}});
 
@@ -394,13 +400,13 @@ TEST_F(AnalysisWindow, SumsTheSpeedBandsAlikeOnPageAndSheet)
     EXPECT_EQ(workbook_of(RT_SPEED_RATE, "0002").value("B8"), "0");
 }
 
-TEST_F(AnalysisWindow, ADayWithoutSpeedBandsGivesARowOfZeros)
+TEST_F(AnalysisWindow, ADayWithEmptySpeedBandsGivesARowOfZeros)
 {
-    add_day("00010011090301"); // speeds without bands
+    add_day("00010011090301", "D_D3", pack_texts());
     add_day("00010011090302", "D_D3", {{"D_F4", ""}, {"D_F5", "555F"}});
     add_day("00010011090303", "D_D7", {{"D_F2", QString(2880, '0')}}); // no speeds: no day of the analysis
     database.execute("UPDATE D_D1 SET D_F24 = 'pack' || D_F4, D_F25 = 'recorder'");
-    add_day("00020011090301");
+    add_day("00020011090301", "D_D3", {{"D_F4", ""}, {"D_F5", "555F"}});
     add_day("00020011090302", "D_D3", {{"D_F4", "003000"}});
 
     QStringList fields = {"D_F0", "D_F3"};
@@ -467,6 +473,81 @@ TEST_F(AnalysisWindow, ADayWhoseSpeedBandsAreNoNumbersHasNoRowAndTheOthersGoOn)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(AnalysisWindow, ADayThatNeverRecordedItsLongOverSpeedsOrBandsHasNoRow)
+{
+    // Car 0001 recorded its 2nd day on a card, and car 0002 records every day so: a card writes neither text.
+    const QString periods = "08301015" + QString(112, '0');
+    const QString bands = "001500" + QString(60, '0') + "003000";
+    for (const char* key : {"00010011090301", "00010011090303"})
+        add_day(key, "D_D3", {{"D_F2", periods}, {"D_F4", bands}, {"D_F5", "555F"}});
+    for (const char* key : {"00010011090302", "00020011090301", "00020011090302"})
+        add_day(key);
+    database.execute("UPDATE D_D1 SET D_F24 = 'pack', D_F25 = 'recorder' WHERE D_F2 = '0001'");
+
+    const struct {
+        AnalysisKind kind;
+        const char* row;
+        QStringList rows;
+        const char* total;
+    } cases[] = {
+        {RT_LONG_OVER,
+         "D_F3 || ' ' || D_F4 || ' ' || D_F5 || ' ' || D_F14",
+         {"2009-03-01 08:30 10:15 pack", "2009-03-03 08:30 10:15 pack"},
+         ""},
+        {RT_SPEED_RATE,
+         "D_F3 || ' ' || D_F4 || ' ' || D_F15 || ' ' || D_F16",
+         {"2009-03-01 1.5 3 pack", "2009-03-03 1.5 3 pack"},
+         "Total 3.0"},
+    };
+    LoggedWarnings log;
+    for (const auto& c : cases) {
+        open_for(c.kind);
+        choose(*window, "Combo1", "Crystal Report");
+        preview("0001", "0011");
+        const QString page = previewed_page();
+        EXPECT_EQ(printed(c.row), c.rows);
+        EXPECT_TRUE(page.contains("2009-03-03") && !page.contains("2009-03-02") && page.contains(c.total)) << page;
+        const QStringList failures = log.take().filter("error 1062 in Tmp_DB_Save:");
+        EXPECT_EQ(failures.size(), 1);
+        EXPECT_TRUE(failures.value(0).endsWith("00010011090302 is NULL")) << failures.value(0);
+
+        // A period of such days alone has no report and no workbook.
+        for (const char* output : {"Crystal Report", "Excel"}) {
+            choose(*window, "Combo1", output);
+            preview("0002", "0011");
+            EXPECT_THAT(messages(), ElementsAre(Text::NoData.str())) << output;
+            EXPECT_THAT(printed("D_F3"), IsEmpty());
+            EXPECT_EQ(app.windows().active(), window);
+            EXPECT_THAT(dialogs.opened_documents, IsEmpty());
+            EXPECT_EQ(log.take().filter("error 1062 in Tmp_DB_Save:").size(), 2);
+        }
+    }
+
+    // The fuel that the workbook estimates is that of the recorded days alone, at 2.5 km a litre.
+    const XlsxSheet sheet = workbook_of(RT_SPEED_RATE, "0001");
+    QStringList values;
+    for (const char* cell : {"B6", "M6", "N6", "B7", "N7", "B8", "M8"})
+        values << sheet.value(cell);
+    EXPECT_THAT(values, ElementsAre("3", "6", "9", "1.2", "3.6", "33.3333333333333", "66.6666666666667"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(AnalysisWindow, AStillMinuteOrOneWithoutAReadingIsNeverOverALimitBelowZero)
+{
+    database.execute("UPDATE S_D10 SET D_F4 = '-5'");
+    app.Obj_Config.load_criteria(database);
+    add_day("00020011090301", "D_D3", {{"D_F5", QString(400, '0') + QString("FF").repeated(40) + "05  5F"}});
+    add_day("00020011090302", "D_D3", {{"D_F5", QString("00").repeated(1440)}});
+    add_day("00020011090303", "D_D3", {{"D_F5", ""}});
+
+    open_for(RT_OVER_SPEED);
+    preview("0002", "0011");
+    EXPECT_THAT(printed("D_F3 || ' ' || quote(D_F4) || ' ' || D_F5 || ' ' || coalesce(D_F6 || ' ' || D_F7, '-') || "
+                        "' ' || coalesce(D_F8, '-')"),
+                ElementsAre("2009-03-01 '04:01' 5 04:03 95 -", "2009-03-02 '' 0 - -", "2009-03-03 '' 0 - -"));
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(AnalysisWindow, ABandGroupWithAPointIsReadInWholeMetres)
 {
     const QStringList rows = add_band_days({
@@ -486,7 +567,7 @@ TEST_F(AnalysisWindow, ABandGroupWithAPointIsReadInWholeMetres)
 
 TEST_F(AnalysisWindow, ADayWithoutASpeedTextOrSlotsGivesItsOneRow)
 {
-    add_day("00010011090301", "D_D3", {{"D_F5", std::nullopt}, {"D_F2", std::nullopt}});
+    add_day("00010011090301", "D_D3", {{"D_F5", std::nullopt}, {"D_F2", QString(120, '0')}});
     add_day("00010011090302", "D_D3", {{"D_F5", ""}, {"D_F2", ""}});
 
     open_for(RT_OVER_SPEED);

@@ -42,7 +42,11 @@ struct StatisticsWindow : ProgramTest {
                                  {"D_F7", "0959"},
                                  {"D_F8", "004000"},
                                  {"D_F24", "11112222"}});
-        database.insert("D_D3", {{"D_F1", key}, {"D_F5", QString(960, '0') + QString("55").repeated(moving) + "FF"}});
+        // A pack writes the day's speed bands; a card writes none.
+        const std::optional<QString> bands = day.car == "0002" ? std::nullopt : std::optional(QString(72, '0'));
+        database.insert(
+            "D_D3",
+            {{"D_F1", key}, {"D_F4", bands}, {"D_F5", QString(960, '0') + QString("55").repeated(moving) + "FF"}});
         if (!summary.empty()) {
             summary.insert(summary.begin(), {"D_F1", key});
             database.update("D_D1", summary);
@@ -485,9 +489,9 @@ TEST_F(StatisticsWindow, OpensTheMarksOfADriverWithoutACar)
     EXPECT_EQ(marks.trend().Total_AVG, 578);
 }
 
-TEST_F(StatisticsWindow, SpeedBandsAreAlwaysPreviewed)
+TEST_F(StatisticsWindow, SpeedBandsAreAlwaysPreviewedOfTheDaysThatRecordedThem)
 {
-    add_day("00020011090301"); // speeds without bands
+    add_day("00020011090301");
     add_day("00020011090302");
     database.update("D_D3", {{"D_F1", "00020011090302"}, {"D_F4", "012345000500"}});
     add_day("00020011090303");
@@ -498,27 +502,50 @@ TEST_F(StatisticsWindow, SpeedBandsAreAlwaysPreviewed)
     const QString row_text = "D_F0 || ' ' || D_F3 || ' ' || " + bands.join(" || ' ' || ") + " || ' ' || D_F16 || D_F17";
     const QString zeros = QString(" 0").repeated(12);
 
+    LoggedWarnings log;
     open_for(ST_CAR_DAY);
     choose(*window, "Combo1", "Excel");
     click(*window, "Opt_Report_Type_8");
     preview(0);
-    EXPECT_THAT(printed(row_text), ElementsAre("1 2009-03-01" + zeros + " 0000000000000000",
-                                               "1 2009-03-02 12.345 0.5" + zeros.mid(4) + " 0000000000000000",
+    EXPECT_THAT(printed(row_text), ElementsAre("1 2009-03-02 12.345 0.5" + zeros.mid(4) + " 0000000000000000",
                                                "1 2009-03-03" + zeros + " 0000000000000000"));
     expect_on_page({"Viecle operating rate for each speed", "Total 12.3 0.5"});
+    const QStringList failures = log.take().filter("error 1062 in Tmp_DB_Save:");
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.value(0).endsWith("00020011090301 is NULL")) << failures.value(0);
 
-    // A period of such days alone is one of zeros.
-    type(*window, "TDBDate1_1", "03012009");
+    // A period of days whose band text is empty is one of zeros.
+    type(*window, "TDBDate1_0", "03032009");
     preview(0);
     EXPECT_THAT(messages(), IsEmpty());
-    const std::string day = "2009-03-01" + QString(" 0.0").repeated(13).toStdString();
+    const std::string day = "2009-03-03" + QString(" 0.0").repeated(13).toStdString();
     const std::string shares = "(%)" + QString(" 0.0").repeated(12).toStdString();
     expect_on_page({day.c_str(), shares.c_str()});
+
+    // One of days that never recorded their bands has no report.
+    type(*window, "TDBDate1_0", "03012009");
+    type(*window, "TDBDate1_1", "03012009");
+    preview(0);
+    EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
+    EXPECT_THAT(printed("D_F3"), IsEmpty());
+    EXPECT_EQ(app.windows().active(), window);
+    EXPECT_THAT(dialogs.opened_documents, IsEmpty());
+}
+
+TEST_F(StatisticsWindow, ALimitBelowZeroCountsEveryReadingOfTheDayButNoneWithoutOne)
+{
+    database.execute("UPDATE S_D10 SET D_F4 = '-5'");
+    app.Obj_Config.load_criteria(database);
+    add_day("00020011090301");
+    open_for(ST_CAR_DAY);
+    preview(0);
+    app.windows().close("ReportWindow");
+    EXPECT_THAT(printed("D_F10"), ElementsAre("1439"));
 }
 
 TEST_F(StatisticsWindow, DatesASpeedBandRowByItsDaysKey)
 {
-    add_day("00020011090302", 20, {{"D_F4", "090305"}});
+    add_day("00010011090302", 20, {{"D_F4", "090305"}});
     open_for(ST_CAR_DAY);
     click(*window, "Opt_Report_Type_8");
     preview(0);

@@ -21,6 +21,16 @@ TEST(Samples, NoReadingAndGarbageReadAsZero)
     EXPECT_EQ(over_speed_minutes(std::string_view("5051FF64"), 80), 2);
 }
 
+TEST(Samples, AStillMinuteOrOneWithoutAReadingIsNeverOverALimitBelowZero)
+{
+    const QString speeds = "00FF0506  0700" + QString("00").repeated(1433);
+    EXPECT_EQ(over_speed_minutes(speeds, -5), 3);
+    EXPECT_EQ(over_speed_runs(minute_speeds(speeds), -5), 1);
+    // The statistics rows count every reading above the limit, a still one too, but none of the minute without one.
+    EXPECT_EQ(readings_above(speeds, -5), 1439);
+    EXPECT_EQ(readings_above(speeds, 5), 2);
+}
+
 QString numbers(const auto& values, int from, int count)
 {
     QStringList texts;
