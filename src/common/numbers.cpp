@@ -51,6 +51,11 @@ double count_of(QStringView text)
     return to_number(numeric_start(packed)).value_or(0);
 }
 
+int whole_count_of(QStringView text)
+{
+    return round_half_even(count_of(text));
+}
+
 qint64 long_integer_of(QStringView text)
 {
     // Halves go to even in the default rounding mode.

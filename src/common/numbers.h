@@ -27,6 +27,8 @@ qint64 long_integer_of(QStringView text);
 /// A count as a day's summary holds it, such as "03" or "2 1": blanks, tabs and line feeds are passed over wherever
 /// they stand, and the number that the rest begins with is taken; 0 when it begins with none.
 double count_of(QStringView text);
+/// The same as a whole number, halves to even: how a count is shown in a window, scored and averaged.
+int whole_count_of(QStringView text);
 
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);
