@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 // Numbers as the records hold them: decimal texts with "." as their point, in every locale. What "a number" is
 // (`to_number`), the two roundings and `format_number` come with this header.
@@ -29,6 +30,8 @@ qint64 long_integer_of(QStringView text);
 double count_of(QStringView text);
 /// The same as a whole number, halves to even: how a count is shown in a window, scored and averaged.
 int whole_count_of(QStringView text);
+/// The same of a text as the database gives it, in UTF-8.
+int whole_count_of(std::string_view utf8);
 
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);
