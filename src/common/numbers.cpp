@@ -1,6 +1,7 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -49,6 +50,23 @@ double count_of(QStringView text)
         if (!is_passed_over(character))
             packed += character;
     return to_number(numeric_start(packed)).value_or(0);
+}
+
+int whole_count_of(QStringView text)
+{
+    return round_half_even(count_of(text));
+}
+
+int whole_count_of(std::string_view utf8)
+{
+    // Most stored counts are plain digits, which are their own value; every other text goes by the rule above.
+    constexpr std::size_t int_digits = 9;
+    if (!utf8.empty() && utf8.size() <= int_digits && std::ranges::all_of(utf8, is_digit)) {
+        int value = 0;
+        std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
+        return value;
+    }
+    return whole_count_of(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
 }
 
 qint64 long_integer_of(QStringView text)

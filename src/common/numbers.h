@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 // Numbers as the records hold them: decimal texts with "." as their point, in every locale. What "a number" is
 // (`to_number`), the two roundings and `format_number` come with this header.
@@ -27,6 +28,10 @@ qint64 long_integer_of(QStringView text);
 /// A count as a day's summary holds it, such as "03" or "2 1": blanks, tabs and line feeds are passed over wherever
 /// they stand, and the number that the rest begins with is taken; 0 when it begins with none.
 double count_of(QStringView text);
+/// The same as a whole number, halves to even: how a count is shown in a window, scored and averaged.
+int whole_count_of(QStringView text);
+/// The same of a text as the database gives it, in UTF-8.
+int whole_count_of(std::string_view utf8);
 
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);

@@ -5,6 +5,8 @@
 #include "texts/standard.h"
 #include "tripdb/fleet.h"
 
+#include <array>
+
 namespace fenro {
 namespace {
 
@@ -19,6 +21,9 @@ constexpr struct Figure {
     {Text::QuickBrakeCount, "D_F11", "D_F5", "DESC"}, {Text::LongOverspeedCount, "D_F12", "D_F6", "DESC"},
     {Text::AverageMarks, "D_F16", "D_F8", "ASC"},
 };
+
+/// Of the marks, which are no count.
+constexpr std::string_view marks_column = "D_F8";
 
 /// Over-rotation is not evaluated: its column, the one before the marks, always reads 0.
 constexpr int over_rotation_column = 6;
@@ -44,29 +49,59 @@ CodeColumns code_columns(Ranked ranked)
     return ranked == Ranked::Cars ? CodeColumns{"D_F2", "D_F1"} : CodeColumns{"D_F3", "D_F2"};
 }
 
-Recordset month_means(Database& database, const RankingQuery& query)
+/// What one day gives to a mean: nothing when the field is NULL or blank.
+std::optional<double> figure_of(const Recordset& day, const Figure& figure)
 {
-    QStringList means;
-    for (const Figure& figure : figures) // avg passes over NULL, but would take a blank for 0
-        means << QString("avg(nullif(trim(%1), '')) AS mean_%1").arg(figure.day_column);
+    const QString text = day.text(figure.day_column);
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return figure.mean_column == marks_column ? day.number(figure.day_column) : whole_count_of(text);
+}
+
+/// The sums of a car's or driver's figures and the number of days that had each.
+struct Means {
+    QString code;
+    std::array<double, std::size(figures)> sums{};
+    std::array<int, std::size(figures)> days{};
+};
+
+/// By code. The counts are averaged as every window reads them, which SQL's own reading of a damaged text would not do.
+std::vector<Means> month_means(Database& database, const RankingQuery& query)
+{
+    QStringList columns;
+    for (const Figure& figure : figures)
+        columns << figure.day_column;
+    const char* code = code_columns(query.ranked).in_days;
     const QString sql = R"(
         SELECT %1, %2 FROM D_D1
         WHERE substr(D_F1,-6) BETWEEN ? AND ? AND %3
-        GROUP BY %1 ORDER BY %1)";
+        ORDER BY %1)";
     const QString route = query.ranked == Ranked::Drivers ? all_routes : query.route;
-    return database.query(sql.arg(code_columns(query.ranked).in_days, means.join(", "), car_on_route("D_F2")),
-                          {query.month.first_day(), query.month.last_day(), route});
+    std::vector<Means> means;
+    for (Recordset day = database.query(sql.arg(code, columns.join(", "), car_on_route("D_F2")),
+                                        {query.month.first_day(), query.month.last_day(), route});
+         day.next();) {
+        if (means.empty() || means.back().code != day.text(code))
+            means.push_back({day.text(code)});
+        for (std::size_t index = 0; index < std::size(figures); ++index) {
+            if (const std::optional<double> value = figure_of(day, figures[index])) {
+                means.back().sums[index] += *value;
+                ++means.back().days[index];
+            }
+        }
+    }
+    return means;
 }
 
 void fill_work_table(Database& database, const RankingQuery& query)
 {
     Transaction transaction(database);
     database.execute("DELETE FROM D_H");
-    for (Recordset means = month_means(database, query); means.next();) {
-        SqlFields fields = {{code_columns(query.ranked).in_means, means.text(0)}, {"D_F7", 0}};
-        for (const Figure& figure : figures)
-            if (const QString mean = QString("mean_") + figure.day_column; !means.is_null(mean))
-                fields.push_back({figure.mean_column, means.integer(mean)});
+    for (const Means& mean : month_means(database, query)) {
+        SqlFields fields = {{code_columns(query.ranked).in_means, mean.code}, {"D_F7", 0}};
+        for (std::size_t index = 0; index < std::size(figures); ++index)
+            if (mean.days[index] > 0)
+                fields.push_back({figures[index].mean_column, round_half_even(mean.sums[index] / mean.days[index])});
         database.insert("D_H", fields);
     }
     transaction.commit();
@@ -141,8 +176,11 @@ QList<QStringList> ranked_days(Database& database, Ranked ranked, const QString&
     for (Recordset day = database.query(sql, {code, month.first_day(), month.last_day()}); day.next();)
         days << line(Date_To_Dash(day.text("D_F4")).mid(2), day.text(code_columns(other).in_days),
                      [&](const Figure& figure) {
-                         const std::optional<double> value = to_number(day.text(figure.day_column));
-                         return value ? number_text(*value) : QString();
+                         const QString text = day.text(figure.day_column);
+                         if (figure.mean_column != marks_column)
+                             return text.trimmed().isEmpty() ? QString() : QString::number(whole_count_of(text));
+                         const std::optional<double> mark = to_number(text);
+                         return mark ? number_text(*mark) : QString();
                      });
     return days;
 }

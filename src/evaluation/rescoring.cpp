@@ -23,7 +23,7 @@ enum Column { Row, Key, CarCode, Distance, Accelerations, Brakings, LongOverSpee
 int over_speed_of(const Recordset& day, const SpeedLimits& limits)
 {
     if (day.is_null(SpeedRow))
-        return day.integer(Minutes);
+        return whole_count_of(day.bytes(Minutes));
     const std::string_view speeds = day.bytes(Speeds);
     return speeds.empty() ? 0 : over_speed_minutes(speeds, limits.for_report(day.text(CarCode)));
 }
@@ -31,9 +31,9 @@ int over_speed_of(const Recordset& day, const SpeedLimits& limits)
 DayFigures figures_of(const Recordset& day, const SpeedLimits& limits)
 {
     return {.over_speed_minutes = over_speed_of(day, limits),
-            .sudden_accelerations = day.integer(Accelerations),
-            .sudden_brakings = day.integer(Brakings),
-            .long_over_speeds = day.integer(LongOverSpeeds),
+            .sudden_accelerations = whole_count_of(day.bytes(Accelerations)),
+            .sudden_brakings = whole_count_of(day.bytes(Brakings)),
+            .long_over_speeds = whole_count_of(day.bytes(LongOverSpeeds)),
             .distance_tenths_km = day.long_integer(Distance)};
 }
 

@@ -15,21 +15,26 @@ struct LineField {
     /// Of D_D1; null for the company code.
     const char* column;
     int least_digits;
+    /// Read as every window reads a count.
+    bool count = false;
 };
 
 /// These are texts, and a serial number may hold letters.
 constexpr LineField identity_fields[] = {{"D_F4", 6},  {"D_F5", 4},  {"D_F7", 4},
                                          {nullptr, 8}, {"D_F25", 8}, {"D_F24", 8}};
-constexpr LineField figure_fields[] = {{"D_F8", 6},  {"D_F17", 4}, {"D_F15", 4}, {"D_F12", 2},
-                                       {"D_F10", 2}, {"D_F11", 2}, {"D_F9", 4},  {"D_F14", 2}};
+constexpr LineField figure_fields[] = {{"D_F8", 6},        {"D_F17", 4},       {"D_F15", 4, true}, {"D_F12", 2, true},
+                                       {"D_F10", 2, true}, {"D_F11", 2, true}, {"D_F9", 4},        {"D_F14", 2, true}};
 
 QString line_of(const Recordset& day, const QString& company_code)
 {
     QString line;
-    for (const auto& [column, least_digits] : identity_fields)
-        line += Line_Data_Comp((column ? day.text(column).trimmed() : company_code).rightJustified(least_digits, '0'));
-    for (const auto& [column, least_digits] : figure_fields)
-        line += Line_Data_Comp(zero_filled(qRound64(std::clamp(day.number(column), 0.0, 1e15)), least_digits));
+    for (const LineField& field : identity_fields)
+        line += Line_Data_Comp(
+            (field.column ? day.text(field.column).trimmed() : company_code).rightJustified(field.least_digits, '0'));
+    for (const auto& [column, least_digits, count] : figure_fields) {
+        const double figure = count ? whole_count_of(day.text(column)) : day.number(column);
+        line += Line_Data_Comp(zero_filled(qRound64(std::clamp(figure, 0.0, 1e15)), least_digits));
+    }
     return line + "\r\n";
 }
 

@@ -38,7 +38,8 @@ double driving_litres(const Recordset& day)
 QStringList estimate_row(int sequence, const Recordset& day)
 {
     const std::optional<double> km = day_km(day.text("distance"));
-    const double excess = (day.number("accelerations") + day.number("brakings")) * litres_per_sudden_event;
+    const double excess =
+        (whole_count_of(day.text("accelerations")) + whole_count_of(day.text("brakings"))) * litres_per_sudden_event;
     const double litres = driving_litres(day) + excess;
     return {QString::number(sequence),
             day.text("car"),

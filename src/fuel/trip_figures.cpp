@@ -94,8 +94,8 @@ TripFigures figures_of(RecordedDays& days, const StoredTrip& trip, int limit, in
     TripFigures figures;
     for (const Leg& leg : legs_of(trip))
         add_leg(days, trip.car(), leg, limit, figures);
-    const double accelerations = number_of(days.accelerations.of(trip.car(), trip.date()));
-    figures.sudden_accelerations = round_half_even(accelerations / trips_that_date);
+    const int accelerations = whole_count_of(days.accelerations.of(trip.car(), trip.date()));
+    figures.sudden_accelerations = round_half_even(1.0 * accelerations / trips_that_date);
     return figures;
 }
 

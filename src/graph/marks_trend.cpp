@@ -25,8 +25,12 @@ std::map<QString, int> score_days(Database& database, const Criteria& criteria, 
     while (days.next()) {
         const QString key = days.text(0);
         const int minutes = over_speed_minutes(days.bytes(1), limits.for_report(key.left(4)));
-        marks[key] = evaluation_mark({minutes, days.integer(2), days.integer(3), days.integer(4), days.long_integer(5)},
-                                     criteria);
+        const DayFigures figures = {.over_speed_minutes = minutes,
+                                    .sudden_accelerations = whole_count_of(days.text(2)),
+                                    .sudden_brakings = whole_count_of(days.text(3)),
+                                    .long_over_speeds = whole_count_of(days.text(4)),
+                                    .distance_tenths_km = days.long_integer(5)};
+        marks[key] = evaluation_mark(figures, criteria);
     }
     return marks;
 }

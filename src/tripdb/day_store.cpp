@@ -201,7 +201,7 @@ DayRecord load_day(Database& database, const DayKey& key, const Cls_Config& conf
     DayRecord day;
     if (Recordset row = select_row(database, summary_table, key); row.next()) {
         read_texts(row, summary_table, day);
-        day.OverSpeed_Count = row.integer("D_F15");
+        day.OverSpeed_Count = whole_count_of(row.text("D_F15"));
         day.Average_Value = row.number("D_F16");
     }
     for (const DayTable* table : {&event_table, &speed_table, &distance_table, &engine_speed_table})

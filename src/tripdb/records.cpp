@@ -8,9 +8,9 @@ namespace fenro {
 DayFigures DayRecord::figures(int over_speed_minutes) const
 {
     return {.over_speed_minutes = over_speed_minutes,
-            .sudden_accelerations = integer_of(Acceleration),
-            .sudden_brakings = integer_of(Brack),
-            .long_over_speeds = integer_of(LKEngin),
+            .sudden_accelerations = whole_count_of(Acceleration),
+            .sudden_brakings = whole_count_of(Brack),
+            .long_over_speeds = whole_count_of(LKEngin),
             .distance_tenths_km = long_integer_of(Distance)};
 }
 

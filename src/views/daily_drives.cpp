@@ -4,17 +4,18 @@
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace fenro {
 namespace {
 
-/// By DriveOrder. A day that was never scored is not a bad one.
-constexpr const char* order_terms[] = {
-    "ifnull(D_F15 + 0, 0) DESC",
-    "ifnull(D_F10 + 0, 0) DESC",
-    "ifnull(D_F11 + 0, 0) DESC",
-    "ifnull(D_F12 + 0, 0) DESC",
-    "nullif(trim(D_F16), '') + 0 NULLS LAST",
-};
+/// The stored mark, by DriveOrder::StoredMark. A day that was never scored is not a bad one.
+constexpr const char* stored_mark_order = "nullif(trim(D_F16), '') + 0 NULLS LAST, D_F1";
+
+/// The count that each other DriveOrder puts first when it is highest.
+constexpr int DayFigures::*count_orders[] = {&DayFigures::over_speed_minutes, &DayFigures::sudden_accelerations,
+                                             &DayFigures::sudden_brakings, &DayFigures::long_over_speeds};
 
 /// The summary's distance or, when that cannot be read, the sum of the day's minutes.
 void read_distance(Database& database, const Recordset& summary, DailyDrive& drive)
@@ -34,20 +35,26 @@ void read_distance(Database& database, const Recordset& summary, DailyDrive& dri
 std::vector<DailyDrive> list_daily_drives(Database& database, const QString& date, const QString& route,
                                           DriveOrder order)
 {
-    const QString sql = QString("SELECT * FROM D_D1 WHERE substr(D_F1,-6) = ? AND %1 ORDER BY %2, D_F1")
-                            .arg(car_on_route("D_F2"), order_terms[static_cast<int>(order)]);
+    // The counts are sorted as they are read and shown, which SQL's own reading of a damaged text would not do.
+    const bool by_mark = order == DriveOrder::StoredMark;
+    const QString sql = QString("SELECT * FROM D_D1 WHERE substr(D_F1,-6) = ? AND %1 ORDER BY %2")
+                            .arg(car_on_route("D_F2"), by_mark ? stored_mark_order : "D_F1");
     std::vector<DailyDrive> drives;
     for (Recordset day = database.query(sql, {date, route}); day.next();) {
         drives.push_back({.car = day.text("D_F2"),
                           .driver = day.text("D_F3"),
                           .start_time = day.text("D_F5").trimmed(),
                           .end_time = day.text("D_F7").trimmed(),
-                          .figures = {.over_speed_minutes = day.integer("D_F15"),
-                                      .sudden_accelerations = day.integer("D_F10"),
-                                      .sudden_brakings = day.integer("D_F11"),
-                                      .long_over_speeds = day.integer("D_F12")}});
+                          .figures = {.over_speed_minutes = whole_count_of(day.text("D_F15")),
+                                      .sudden_accelerations = whole_count_of(day.text("D_F10")),
+                                      .sudden_brakings = whole_count_of(day.text("D_F11")),
+                                      .long_over_speeds = whole_count_of(day.text("D_F12"))}});
         read_distance(database, day, drives.back());
     }
+    if (!by_mark)
+        std::ranges::stable_sort(
+            drives, std::greater(),
+            [count = count_orders[static_cast<int>(order)]](const DailyDrive& drive) { return drive.figures.*count; });
     return drives;
 }
 

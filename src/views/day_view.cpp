@@ -128,11 +128,12 @@ std::optional<int> report_mark(const DayRecord& day, const Criteria& criteria)
 QList<QStringList> mark_rows(const DayRecord& day, const Cls_Config& config)
 {
     const std::optional<int> mark = report_mark(day, config.criteria());
+    const DayFigures figures = day.figures(day.OverSpeed_Count);
     return {{Text::EvaluationMarks, mark ? mark_text(*mark) : QString()},
-            {Text::OverspeedCount, QString::number(day.OverSpeed_Count)},
-            {Text::QuickAccelerationCount, number_text(count_of(day.Acceleration))},
-            {Text::QuickBrakeCount, number_text(count_of(day.Brack))},
-            {Text::LongOverspeedCount, number_text(count_of(day.LKEngin))},
+            {Text::OverspeedCount, QString::number(figures.over_speed_minutes)},
+            {Text::QuickAccelerationCount, QString::number(figures.sudden_accelerations)},
+            {Text::QuickBrakeCount, QString::number(figures.sudden_brakings)},
+            {Text::LongOverspeedCount, QString::number(figures.long_over_speeds)},
             {Text::EngineOverRotation, "0"},
             {Text::UnderDriveCount, "0"},
             {Text::SpeedSensor, sensor_state(day.Sec_Distance_Data)},

@@ -160,7 +160,7 @@ void frmReport_Operation::Print_Click()
 
 void frmReport_Operation::Brake_Click()
 {
-    if (integer_of(graph_.day.Brack) < 1)
+    if (whole_count_of(graph_.day.Brack) < 1)
         app_.dialogs().alarm(Text::NoQuickBrakeData);
     else
         open_braking_graph(app_, graph_.day, selection_);

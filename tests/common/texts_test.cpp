@@ -42,6 +42,32 @@ TEST(Numbers, ReadsStoredTextsInEveryLocale)
     EXPECT_EQ(integer_of(u"99999999999"), INT_MAX);
 }
 
+TEST(Numbers, ACountIsTheSameWholeNumberFromATextAndFromTheDatabasesBytes)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"03", 3},
+        {"2 1", 21},
+        {" 7\t", 7},
+        {"1e1", 1},
+        {"0 4", 4},
+        {"", 0},
+        {"x2", 0},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"000000012", 12},
+        {"-3", -3},
+        {"1234567890", 1234567890},
+        {"99999999999", INT_MAX},
+        {"\xef\xbc\x91"
+         "2",
+         0}, // a wide digit is no digit
+    };
+    for (const auto& [stored, count] : cases) {
+        EXPECT_EQ(whole_count_of(QString::fromUtf8(stored)), count) << stored;
+        EXPECT_EQ(whole_count_of(std::string_view(stored)), count) << stored;
+    }
+}
+
 TEST(DigitTexts, FormatKnownShapesAndGiveNothingForOthers)
 {
     expect_all({{Pad_Two("7"), "07"},

@@ -256,10 +256,11 @@ using MonthlyFile = SiteTest;
 TEST_F(MonthlyFile, HoldsAScrambledLineForEachDayInDateOrder)
 {
     app.Obj_Config.S_CompanyCode = "01020304";
+    // The pack day's counts are stored with blanks, and read past them: 120, 2, 3 and 99.
     database.execute_script(
         "INSERT INTO D_D1 (D_F1, D_F4, D_F5, D_F7, D_F25, D_F24, D_F8, D_F17, D_F15, D_F12, D_F10, D_F11, D_F9, D_F14)"
-        " VALUES (1, '240302', '0617', '1955', '33334444', '11FF2222', '4826', '000005', '120', '02', '0001', '03',"
-        " '0000012345', '99');"
+        " VALUES (1, '240302', '0617', '1955', '33334444', '11FF2222', '4826', '000005', '1 20', '0 2', '0001', '0 3',"
+        " '0000012345', '9 9');"
         "INSERT INTO D_D1 (D_F1, D_F4) VALUES (2, '240301'), (3, '240401'), (4, '/../01')");
 
     ASSERT_EQ(DB_To_File(app, "2403"), path("pack/010203042403.SAM"));

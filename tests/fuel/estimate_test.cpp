@@ -23,8 +23,8 @@ TEST_F(FuelTest, EstimatesEveryDayOfADateAndExportsItUnderThatDate)
         database.insert("D_D7", {{"D_F1", key}, {"D_F2", distances}});
         database.insert("D_D3", {{"D_F1", key}, {"D_F5", speeds}});
     };
-    // Car 0002 has no reference mileage, and two minutes of its day have no speed.
-    add_day("00020501240305", 150, {{"D_F10", 2}, {"D_F11", 2}});
+    // Car 0002 has no reference mileage, and two minutes of its day have no speed. Its counts read as 3 and 1.
+    add_day("00020501240305", 150, {{"D_F10", "0 3"}, {"D_F11", "1e1"}});
     add_minutes("00020501240305", QString("90").repeated(17), QString("50").repeated(15) + "FF00");
     add_day("00030501240305", 36);
     add_minutes("00030501240305", QString("0900").repeated(4).leftJustified(5760, '0'), "3C3C3C3C");

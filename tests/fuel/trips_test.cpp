@@ -81,8 +81,9 @@ TEST_F(Trips, ABadSheetStaysIsNamedAndChangesNothing)
 
 TEST_F(Trips, ReportTakesItsFiguresFromTheRecordedMinutes)
 {
-    // Car 0001, limit 80: 06:10 to 06:15 on 31 March, and 23:58 to 00:01 on 1 April.
-    add_day("00010501240331", 0, {{"D_F10", 5}});
+    // Car 0001, limit 80: 06:10 to 06:15 on 31 March, and 23:58 to 00:01 on 1 April. Its 5 accelerations are stored
+    // with a blank, and are read past it.
+    add_day("00010501240331", 0, {{"D_F10", "0 5"}});
     add_day("00010502240331", 0, {{"D_F10", 99}});
     const auto put = [&](const char* table, const char* field, const char* key, const QString& text) {
         database.insert(table, {{"D_F1", key}, {field, text}});
