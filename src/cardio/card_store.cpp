@@ -2,6 +2,7 @@
 
 #include "common/digit_texts.h"
 #include "common/errors.h"
+#include "common/numbers.h"
 #include "platform/failure.h"
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
@@ -149,15 +150,47 @@ QString with_events(const QString& stored, std::span<const SuddenEvent> events)
     return records;
 }
 
-/// hhmm of the first and of the last minute with a speed; the whole day when there is none.
-std::pair<QString, QString> driving_times(const MinuteValues& speeds)
+/// hhmm of the first and of the last minute with a speed; nothing when there is none.
+std::optional<std::pair<QString, QString>> driving_span(const MinuteValues& speeds)
 {
     const auto moving = [](int speed) { return speed > 0; };
     const auto hhmm = [](int minute) { return Minute_To_HM(minute).remove(':'); };
     if (std::ranges::none_of(speeds, moving))
-        return {"0000", "2359"};
-    return {hhmm(std::ranges::find_if(speeds, moving) - speeds.begin()),
-            hhmm(speeds.rend() - std::find_if(speeds.rbegin(), speeds.rend(), moving) - 1)};
+        return std::nullopt;
+    return std::pair{hhmm(std::ranges::find_if(speeds, moving) - speeds.begin()),
+                     hhmm(speeds.rend() - std::find_if(speeds.rbegin(), speeds.rend(), moving) - 1)};
+}
+
+/// A stored time that is hhmm, to be compared with another as a text.
+bool is_hhmm(const QString& time)
+{
+    return time.size() == 4 && is_digits(time);
+}
+
+/// A day that a pack recorded keeps what its pack wrote of it: its dates and engine counter, a span that the driving
+/// of the card's hours only widens, and counts that the card's records only raise. What it keeps stays as stored, and
+/// a second rebuild changes nothing.
+void keep_pack_summary(const DayRecord& pack, std::optional<std::pair<QString, QString>> driving, DayFigures& figures,
+                       SqlFields& fields)
+{
+    SqlFields changed;
+    if (driving && (!is_hhmm(pack.StartTime) || driving->first < pack.StartTime))
+        changed.push_back({"D_F5", driving->first});
+    if (driving && !pack.ends_next_day() && (!is_hhmm(pack.EndTime) || driving->second > pack.EndTime))
+        changed.push_back({"D_F7", driving->second});
+    const auto raise = [&](const char* column, int& card_count, const QString& pack_count) {
+        if (const int kept = whole_count_of(pack_count); kept >= card_count)
+            card_count = kept;
+        else
+            changed.push_back({column, card_count});
+    };
+    raise("D_F10", figures.sudden_accelerations, pack.Acceleration);
+    raise("D_F11", figures.sudden_brakings, pack.Brack);
+    raise("D_F12", figures.long_over_speeds, pack.LKEngin);
+
+    for (const char* column : {"D_F4", "D_F5", "D_F6", "D_F7", "D_F9", "D_F10", "D_F11", "D_F12"})
+        std::erase_if(fields, [column](const SqlField& field) { return field.column == column; });
+    fields.insert(fields.end(), changed.begin(), changed.end());
 }
 
 DayFigures stored_figures(Database& database, const DayKey& day, const QString& speeds, int limit)
@@ -201,23 +234,27 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
     if (!speeds)
         return;
 
-    const auto [start, end] = driving_times(minute_speeds(*speeds));
-    const DayFigures figures = stored_figures(database, day, *speeds, speed_limit(database, day.car, criteria));
+    const std::optional<std::pair<QString, QString>> driving = driving_span(minute_speeds(*speeds));
+    const auto [start, end] = driving.value_or(std::pair<QString, QString>{"0000", "2359"});
+    DayFigures figures = stored_figures(database, day, *speeds, speed_limit(database, day.car, criteria));
+    SqlFields fields = {{"D_F1", day.text()},
+                        {"D_F2", day.car},
+                        {"D_F3", day.driver},
+                        {"D_F4", day.date},
+                        {"D_F5", start},
+                        {"D_F6", day.date},
+                        {"D_F7", end},
+                        {"D_F8", figures.distance_tenths_km},
+                        {"D_F9", 0},
+                        {"D_F10", figures.sudden_accelerations},
+                        {"D_F11", figures.sudden_brakings},
+                        {"D_F12", figures.long_over_speeds},
+                        {"D_F15", figures.over_speed_minutes}};
+    if (const std::optional<DayRecord> pack = stored_pack_summary(database, day))
+        keep_pack_summary(*pack, driving, figures, fields);
+    fields.push_back({"D_F16", mark_text(evaluation_mark(figures, criteria))});
     rebook_pack_day(database, day, figures.distance_tenths_km);
-    database.save("D_D1", {{"D_F1", day.text()},
-                           {"D_F2", day.car},
-                           {"D_F3", day.driver},
-                           {"D_F4", day.date},
-                           {"D_F5", start},
-                           {"D_F6", day.date},
-                           {"D_F7", end},
-                           {"D_F8", figures.distance_tenths_km},
-                           {"D_F9", 0},
-                           {"D_F10", figures.sudden_accelerations},
-                           {"D_F11", figures.sudden_brakings},
-                           {"D_F12", figures.long_over_speeds},
-                           {"D_F15", figures.over_speed_minutes},
-                           {"D_F16", mark_text(evaluation_mark(figures, criteria))}});
+    database.save("D_D1", fields);
 }
 
 void Pack_File_uSpeedRead(Database& database, const Card_Identity& identity, const RingHour& hour)

@@ -227,6 +227,16 @@ std::optional<SecondRecord> load_second_record(Database& database, const QString
     return SecondRecord{car, driver, stop.left(6), row.text("D_F2"), row.text("D_F3")};
 }
 
+std::optional<DayRecord> stored_pack_summary(Database& database, const DayKey& key)
+{
+    Recordset row = database.query("SELECT * FROM D_D1 WHERE D_F1 = ? AND " + is_pack_day, {key.text()});
+    if (!row.next())
+        return std::nullopt;
+    DayRecord day;
+    read_texts(row, summary_table, day);
+    return day;
+}
+
 std::optional<int> summed_tenths_km(Database& database, const QString& day_key)
 {
     const std::optional<QString> minutes = database.value("SELECT D_F2 FROM D_D7 WHERE D_F1 = ?", {day_key});

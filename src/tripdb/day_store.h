@@ -46,6 +46,9 @@ DayRecord load_day(Database& database, const DayKey& key, const Cls_Config& conf
 std::optional<SecondRecord> load_second_record(Database& database, const QString& car, const QString& driver,
                                                const QString& stop);
 
+/// The day's summary when a pack wrote it; nothing for a day of another kind, or without a summary.
+std::optional<DayRecord> stored_pack_summary(Database& database, const DayKey& key);
+
 /// The sum of the day's stored per-minute distances, in 0.1 km; nothing when it has none.
 std::optional<int> summed_tenths_km(Database& database, const QString& day_key);
 

@@ -1,4 +1,5 @@
 #include "cardio/card_store.h"
+#include "graph/day_graph.h"
 #include "support/controls.h"
 #include "support/program_test.h"
 #include "tripdb/day_store.h"
@@ -73,13 +74,66 @@ TEST_F(CardStore, ACardHourInAPackDayFillsItsEmptyMinutesInThePacksForm)
     const QString stored = database.value("SELECT D_F2 FROM D_D7").value();
     EXPECT_EQ(stored, pack.first(2400) + QString("05").repeated(60) + QString("00").repeated(180));
     EXPECT_EQ(operation_flags(stored).count(), 900);
-    EXPECT_THAT(summary("D_F5, D_F7, D_F8"), ElementsAre("1000", "2059", "1800"));
+    EXPECT_THAT(summary("D_F5, D_F7, D_F8"), ElementsAre("0000", "2059", "1800"));
 
     show_area();
     app.Obj_Report = selection_of(database, day.car, day.driver, "20240301");
     ASSERT_TRUE(open_daily_report(app));
     const auto& grid = control<TextGrid>(app.windows().load<frmReport_DriveDay1>(), "VSFlexGrid1");
     EXPECT_THAT(grid.row_texts(0).mid(1, 4), ElementsAre("00:00", "09:59", "Idle", "10:00"));
+}
+
+TEST_F(CardStore, APackDayThatGetsACardHourKeepsWhatItsPackRecorded)
+{
+    // Idle from 00:00, then driving from 10:00, with the pack's counts and engine counter; the card drives from 20:00.
+    // A day that ends on the next date keeps its end.
+    const struct {
+        QString end_day;
+        QString end_time;
+        QStringList summary;
+    } cases[] = {
+        {"240301", "1500", {"240301", "0000", "240301", "2059", "0000123456", "0003", "3", "01"}},
+        {"240302", "0200", {"240301", "0000", "240302", "0200", "0000123456", "0003", "3", "01"}},
+    };
+    MinuteValues speeds{};
+    std::fill_n(&speeds[600], 300, 30);
+    MinuteValues engine_speeds{};
+    std::fill_n(&engine_speeds[0], 900, 8);
+    Hour_Record::Minutes card_speeds;
+    card_speeds.fill(30);
+    for (const auto& c : cases) {
+        for (const char* table : {"D_D1", "D_D2", "D_D3", "D_D7", "D_D8"})
+            database.execute(QString("DELETE FROM %1").arg(table));
+        save_pack_day(database,
+                      {.CarCode = day.car,
+                       .DriveCode = day.driver,
+                       .StartDay = day.date,
+                       .StartTime = "0000",
+                       .StartSec = "00",
+                       .EndDay = c.end_day,
+                       .EndTime = c.end_time,
+                       .EndSec = "59",
+                       .Distance = "001500",
+                       .Engin = "0000123456",
+                       .Acceleration = "0003",
+                       .Brack = "02",
+                       .LKEngin = "01",
+                       .Sec_Data = hex_pairs(speeds),
+                       .Sec_Distance_Data = QString("80").repeated(600) + QString("85").repeated(300),
+                       .Sec_RPM_Data = hex_pairs(engine_speeds)},
+                      app.Obj_Inspection, app.criteria());
+        store(20, card_speeds);
+        // One quick speed-up and three brakings on the card: more brakings than the pack's, fewer speed-ups.
+        DB_Save_UD_D2(database, day, EventKind::Acceleration, std::vector<SuddenEvent>{{"200500", 10, 40}});
+        DB_Save_UD_D2(database, day, EventKind::Braking,
+                      std::vector<SuddenEvent>{{"201000", 50, 10}, {"202000", 50, 10}, {"203000", 50, 10}});
+
+        EXPECT_EQ(summary("D_F4, D_F5, D_F6, D_F7, D_F9, D_F10, D_F11, D_F12"), c.summary) << c.end_day;
+        const QStringList rebuilt = database.rows("SELECT * FROM D_D1").at(0);
+        EXPECT_EQ(summary("*"), rebuilt) << "a second rebuild changes nothing";
+        // The day graph draws the pack's idle engine speeds from the day's start.
+        EXPECT_EQ(analyse_day(load_day(database, day, app.Obj_Config), app.Obj_Config).start_minute, 0);
+    }
 }
 
 TEST_F(CardStore, ACutPackTextIsCompletedInThePacksForm)
