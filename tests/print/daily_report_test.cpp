@@ -151,10 +151,11 @@ TEST_F(DailyForm, PutsEachValueInItsCell)
     EXPECT_THAT(form.drawn<DrawnPolyline>(), Not(IsEmpty()));
 }
 
-TEST_F(DailyForm, CountsSkipTheirBlanksAndTakeTheNumberTheyBeginWith)
+TEST_F(DailyForm, CountsSkipTheirBlanksAndPrintTheWholeNumberTheyBeginWith)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"2 1", "21"}, {"0 4", "4"}, {" 7\t", "7"}, {"03", "3"}, {"", "0"}, {"x2", "0"}, {"5x1", "5"}, {"1\r2", "1"},
+        {"2 1", "21"}, {"0 4", "4"},  {" 7\t", "7"}, {"03", "3"},  {"", "0"},    {"x2", "0"},
+        {"5x1", "5"},  {"1\r2", "1"}, {"2.5", "2"},  {"3.5", "4"}, {"1e1", "1"},
     };
     for (const auto& [stored, printed] : cases) {
         report.graph.day.Brack = report.graph.day.UnderDrive = stored;
