@@ -87,7 +87,7 @@ QString Bit_Dec(const QString& binary)
 
     int total = 0;
     for (const QChar digit : binary) {
-        if (digit < '0' || digit > '9')
+        if (!is_digit(digit))
             return failed(1150, "not a digit");
         total = total * 2 + digit.digitValue();
         if (!std::in_range<std::int16_t>(total))

@@ -4,6 +4,7 @@
 #include "fuel/window_parts.h"
 #include "platform/widgets/keys.h"
 #include "platform/widgets/layout.h"
+#include "texts/fuel.h"
 #include "texts/standard.h"
 
 namespace fenro {
@@ -52,7 +53,8 @@ void Frm_dayfuel_input::TDBDate1_Change()
 {
     set_edit_mode(false);
     list_->clear_rows();
-    for (const Refuelling& entry : refuellings_on(app_.database(), date_->ymd6()))
+    listed_ = refuellings_on(app_.database(), date_->ymd6());
+    for (const Refuelling& entry : listed_)
         list_->append_row({entry.car, entry.litres}, entry.key);
 }
 
@@ -107,7 +109,8 @@ void Frm_dayfuel_input::Command2_Click()
     for (int row = 0; row < list_->row_count(); ++row)
         entries.push_back(
             {list_->text(row, CarColumn), dashed_date(date_->ymd6()), list_->text(row, LitresColumn), list_->key(row)});
-    tell_saved(app_.dialogs(), save_refuellings(app_.database(), entries, ReferenceMileage::Keep), Text::Saved);
+    tell_saved(app_.dialogs(), save_refuellings(app_.database(), entries, ReferenceMileage::Keep, listed_), Text::Saved,
+               Text::ChangedEntriesPassedOver);
 }
 
 bool Frm_dayfuel_input::check_entry()

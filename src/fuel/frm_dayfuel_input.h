@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/child_window.h"
+#include "fuel/refuelling.h"
 #include "platform/widgets/date_boxes.h"
 #include "platform/widgets/picture_button.h"
 #include "platform/widgets/text_grid.h"
@@ -36,6 +37,8 @@ private:
     PictureButton* edit_;
     PictureButton* delete_;
     bool Edit_Mode = false;
+    /// The entries of the date as the list was filled with them, before anything was typed or deleted.
+    Refuellings listed_;
 };
 
 } // namespace fenro

@@ -135,7 +135,7 @@ void Frm_fuel::Command2_Click()
     const QString reference = total_litres_->text().isEmpty() ? QString() : mean_mileage_->text();
     const SheetSave saved = save_month_sheet(app_.database(), listed_.car, lines(), listed_lines_, reference);
     if (sheet_->row_count() > 0)
-        tell_saved(app_.dialogs(), saved, Text::OperationSuccess);
+        tell_saved(app_.dialogs(), saved, Text::OperationSuccess, Text::ChangedRowsPassedOver);
 }
 
 void Frm_fuel::Excel_Print()

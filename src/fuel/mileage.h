@@ -63,11 +63,11 @@ struct MonthSummary {
 
 MonthSummary summarise_month(const MileageLines& lines);
 
-/// What a save of the month sheet left unwritten, each line named by its car, date and litres.
+/// What a save of a fuel list left unwritten, each line named by its car, date and litres.
 struct SheetSave {
     /// Filled lines whose day is gone or whose litres are no amount.
     QStringList skipped;
-    /// Lines that differ from what the sheet listed, but lack their litres or their km per litre.
+    /// Lines that differ from what the list showed, but lack a text that their save needs.
     QStringList passed_over;
 
     bool complete() const { return skipped.isEmpty() && passed_over.isEmpty(); }

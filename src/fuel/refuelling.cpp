@@ -41,6 +41,34 @@ void write_day(Database& database, const RefuelledDay& day, const QString& litre
         {{"D_F1", day.key}, {"D_F30", litres}, {"D_F31", mileage ? SqlValue(number_text(*mileage)) : std::nullopt}});
 }
 
+QString name_of(const Refuelling& entry)
+{
+    return (entry.car + "  " + entry.date + "  " + entry.litres).trimmed();
+}
+
+/// The date of an entry may come from the window rather than from its line.
+bool is_empty(const Refuelling& entry)
+{
+    return entry.car.isEmpty() && entry.litres.isEmpty();
+}
+
+bool is_same(const Refuelling& entry, const Refuelling& listed)
+{
+    return entry.car == listed.car && entry.date == listed.date && entry.litres == listed.litres;
+}
+
+/// An emptied entry is named as it was listed, since it shows nothing of its own.
+std::optional<QString> passed_over(const Refuelling& entry, const Refuelling* listed)
+{
+    if (listed && is_same(entry, *listed))
+        return std::nullopt;
+    if (!is_empty(entry))
+        return name_of(entry);
+    if (listed && !is_empty(*listed))
+        return name_of(*listed);
+    return std::nullopt;
+}
+
 void renew_reference_mileage(Database& database, const QString& car, const RefuelledDays& days)
 {
     RefuelledDay total;
@@ -72,26 +100,29 @@ QString free_day_key(Database& database, const QString& car, const QString& date
     return {};
 }
 
-QStringList save_refuellings(Database& database, const Refuellings& entries, ReferenceMileage reference)
+SheetSave save_refuellings(Database& database, const Refuellings& entries, ReferenceMileage reference,
+                           const Refuellings& listed)
 {
     Transaction transaction(database);
-    QStringList skipped;
+    SheetSave save;
     std::map<QString, RefuelledDays> written;
-    for (const Refuelling& entry : entries) {
-        if (entry.car.isEmpty() || entry.date.isEmpty() || entry.litres.isEmpty())
-            continue;
-        if (const auto day = day_of(database, entry)) {
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        const Refuelling& entry = entries[row];
+        if (entry.car.isEmpty() || entry.date.isEmpty() || entry.litres.isEmpty()) {
+            if (const auto name = passed_over(entry, row < listed.size() ? &listed[row] : nullptr))
+                save.passed_over << *name;
+        } else if (const auto day = day_of(database, entry)) {
             write_day(database, *day, entry.litres.trimmed());
             written[entry.car][day->key] = *day;
         } else {
-            skipped << entry.car + "  " + entry.date + "  " + entry.litres;
+            save.skipped << entry.car + "  " + entry.date + "  " + entry.litres;
         }
     }
     if (reference == ReferenceMileage::Renew)
         for (const auto& [car, days] : written)
             renew_reference_mileage(database, car, days);
     transaction.commit();
-    return skipped;
+    return save;
 }
 
 } // namespace fenro

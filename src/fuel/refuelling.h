@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fuel/mileage.h"
 #include "platform/database.h"
 
 #include <QStringList>
@@ -33,9 +34,12 @@ enum class ReferenceMileage {
     Renew
 };
 
-/// Writes the litres and their km per litre into the days, as one transaction. An entry with an empty text counts as
-/// deleted. Gives the names of the others that have no day, a day whose distance is no number, or no valid litres;
-/// those leave their days as stored.
-QStringList save_refuellings(Database& database, const Refuellings& entries, ReferenceMileage reference);
+/// Writes the litres and their km per litre into the days, as one transaction. An entry with an empty text is passed
+/// over. `listed` holds the entries as the list was filled with them, one for each of its first lines, so that the
+/// entries that the user emptied or cut short can be named. An emptied entry that no line was filled with counts as
+/// deleted and is not named. The save also names the entries that have no day, a day whose distance is no number, or no
+/// valid litres; those leave their days as stored.
+SheetSave save_refuellings(Database& database, const Refuellings& entries, ReferenceMileage reference,
+                           const Refuellings& listed = {});
 
 } // namespace fenro

@@ -34,7 +34,7 @@ double minutes_in(const XlsSheet& sheet, CellAddress cell)
 
 QString leading_digits(const QString& text)
 {
-    const auto end = std::ranges::find_if(text, [](QChar c) { return c < '0' || c > '9'; });
+    const auto end = std::ranges::find_if_not(text, is_digit);
     return text.left(end - text.begin());
 }
 

@@ -25,12 +25,7 @@ QString with_items(const QString& message, const QStringList& items)
     return lines.join('\n');
 }
 
-void tell_saved(Dialogs& dialogs, const QStringList& skipped, TextId success)
-{
-    tell_saved(dialogs, SheetSave{.skipped = skipped}, success);
-}
-
-void tell_saved(Dialogs& dialogs, const SheetSave& save, TextId success)
+void tell_saved(Dialogs& dialogs, const SheetSave& save, TextId success, TextId why_passed_over)
 {
     if (save.complete())
         return dialogs.say(success);
@@ -38,7 +33,7 @@ void tell_saved(Dialogs& dialogs, const SheetSave& save, TextId success)
     if (!save.skipped.isEmpty())
         parts << with_items(Text::RefuellingsSkipped, save.skipped);
     if (!save.passed_over.isEmpty())
-        parts << with_items(Text::ChangedRowsPassedOver, save.passed_over);
+        parts << with_items(why_passed_over, save.passed_over);
     dialogs.warn(parts.join("\n\n"));
 }
 

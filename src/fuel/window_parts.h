@@ -18,10 +18,9 @@ std::optional<XlsSheet> Excel_Open_Read(Program& app, const QString& path);
 /// A message that goes on with the first of `items`, one to a line.
 QString with_items(const QString& message, const QStringList& items);
 
-/// Shows `success` when nothing was skipped, and else names what was.
-void tell_saved(Dialogs& dialogs, const QStringList& skipped, TextId success);
-/// The same for the month sheet, which also names the changed lines that it passed over.
-void tell_saved(Dialogs& dialogs, const SheetSave& save, TextId success);
+/// Shows `success` when the save left nothing unwritten, and else names what it skipped and, after `why_passed_over`,
+/// the changed lines that it passed over.
+void tell_saved(Dialogs& dialogs, const SheetSave& save, TextId success, TextId why_passed_over);
 
 TextGrid* mileage_grid(const QStringList& headings);
 void show_lines(TextGrid& grid, const MileageLines& lines);

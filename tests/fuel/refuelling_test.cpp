@@ -15,6 +15,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct DailyRefuelling : FuelTest {
     DailyRefuelling()
@@ -95,6 +96,33 @@ TEST_F(DailyRefuelling, EditsAndDeletesTheChosenEntry)
     EXPECT_THAT(listed(window), IsEmpty());
 }
 
+// Delete only takes an entry out of the list: the day keeps its litres, so the save must not claim to have saved it.
+TEST_F(DailyRefuelling, SaveNamesTheEntriesThatWereEmptiedAndClaimsNoSuccess)
+{
+    add_day("00030501240305", 1000, {{"D_F30", "20"}});
+    type(window, "TDBDate1", "03062024");
+    type(window, "TDBDate1", "03052024");
+    ASSERT_EQ(listed(window), Rows({{"0001", "30"}, {"0003", "20"}}));
+
+    click_cell(grid_of(window), 0, 0);
+    click(window, "SSCommand3");
+    enter("0002", "12");
+    edit_cell(grid_of(window), 2, 1, "");
+    enter("0001", "50");
+    click_cell(grid_of(window), 3, 0);
+    click(window, "SSCommand3");
+    ASSERT_EQ(listed(window), Rows({{"", ""}, {"0003", "20"}, {"0002", ""}, {"", ""}}));
+
+    click(window, "Command2");
+    const std::string told_now = told();
+    EXPECT_THAT(told_now,
+                HasSubstr(Text::ChangedEntriesPassedOver.str().toStdString() + "\n0001  24-03-05  30\n0002  24-03-05"));
+    EXPECT_THAT(told_now, Not(HasSubstr(Text::Saved.str().toStdString())));
+    for (const char* unnamed : {"0003", "50"})
+        EXPECT_THAT(told_now, Not(HasSubstr(unnamed))) << unnamed;
+    EXPECT_EQ(stored_fuel(), Rows({{"00010502240305", "30", ""}, {"00030501240305", "20", "5"}}));
+}
+
 struct FuelSheetImport : FuelTest {
     void read()
     {
@@ -140,6 +168,14 @@ TEST_F(FuelSheetImport, SavesTheDaysAndEachCarsOwnReference)
                                    {"00020501241003", "10", "15"},
                                    {"00030501241003", "0", ""}}));
     EXPECT_THAT(reference_mileages(), ElementsAre("6.00", "15.00", "4"));
+
+    // A cell emptied in the list leaves its day as stored, and the save says so.
+    edit_cell(grid_of(window), 1, 2, "");
+    edit_cell(grid_of(window), 2, 2, "12");
+    click(window, "Command1");
+    EXPECT_THAT(messages(), ElementsAre(Text::ChangedEntriesPassedOver.str() + "\n0001  24-10-31"));
+    EXPECT_EQ(stored_fuel().at(1), QStringList({"00010501241031", "30", "6.67"}));
+    EXPECT_EQ(stored_fuel().at(2), QStringList({"00020501241003", "12", "12.5"}));
 }
 
 TEST_F(FuelSheetImport, NamesBadFilesAndCellsAndStoresNoneOfThem)
