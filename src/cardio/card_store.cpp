@@ -203,7 +203,8 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
 
     const auto [start, end] = driving_times(minute_speeds(*speeds));
     const DayFigures figures = stored_figures(database, day, *speeds, speed_limit(database, day.car, criteria));
-    rebook_pack_day(database, day, figures.distance_tenths_km);
+    const qint64 tenths_km = figures.distance_tenths_km.value_or(0); // the sum of the minutes, so always known
+    rebook_pack_day(database, day, tenths_km);
     database.save("D_D1", {{"D_F1", day.text()},
                            {"D_F2", day.car},
                            {"D_F3", day.driver},
@@ -211,7 +212,7 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
                            {"D_F5", start},
                            {"D_F6", day.date},
                            {"D_F7", end},
-                           {"D_F8", figures.distance_tenths_km},
+                           {"D_F8", tenths_km},
                            {"D_F9", 0},
                            {"D_F10", figures.sudden_accelerations},
                            {"D_F11", figures.sudden_brakings},

@@ -69,12 +69,6 @@ int whole_count_of(std::string_view utf8)
     return whole_count_of(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
 }
 
-qint64 long_integer_of(QStringView text)
-{
-    // Halves go to even in the default rounding mode.
-    return static_cast<qint64>(std::nearbyint(std::clamp(number_of(text), -9.0e18, 9.0e18)));
-}
-
 QString number_text(double value)
 {
     return format_number(value, "0.######");

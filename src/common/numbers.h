@@ -23,8 +23,6 @@ bool is_digits(QStringView text);
 double number_of(QStringView text);
 /// The same as a whole number, halves to even.
 int integer_of(QStringView text);
-/// The same for the figures that outgrow an int, such as a distance in 0.1 km.
-qint64 long_integer_of(QStringView text);
 /// A count as a day's summary holds it, such as "03" or "2 1": blanks, tabs and line feeds are passed over wherever
 /// they stand, and the number that the rest begins with is taken; 0 when it begins with none.
 double count_of(QStringView text);
