@@ -237,6 +237,7 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
     const std::optional<std::pair<QString, QString>> driving = driving_span(minute_speeds(*speeds));
     const auto [start, end] = driving.value_or(std::pair<QString, QString>{"0000", "2359"});
     DayFigures figures = stored_figures(database, day, *speeds, speed_limit(database, day.car, criteria));
+    const qint64 tenths_km = figures.distance_tenths_km.value_or(0); // the sum of the minutes, so always known
     SqlFields fields = {{"D_F1", day.text()},
                         {"D_F2", day.car},
                         {"D_F3", day.driver},
@@ -244,7 +245,7 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
                         {"D_F5", start},
                         {"D_F6", day.date},
                         {"D_F7", end},
-                        {"D_F8", figures.distance_tenths_km},
+                        {"D_F8", tenths_km},
                         {"D_F9", 0},
                         {"D_F10", figures.sudden_accelerations},
                         {"D_F11", figures.sudden_brakings},
@@ -253,7 +254,7 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
     if (const std::optional<DayRecord> pack = stored_pack_summary(database, day))
         keep_pack_summary(*pack, driving, figures, fields);
     fields.push_back({"D_F16", mark_text(evaluation_mark(figures, criteria))});
-    rebook_pack_day(database, day, figures.distance_tenths_km);
+    rebook_pack_day(database, day, tenths_km);
     database.save("D_D1", fields);
 }
 

@@ -69,12 +69,6 @@ int whole_count_of(std::string_view utf8)
     return whole_count_of(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
 }
 
-qint64 long_integer_of(QStringView text)
-{
-    // Halves go to even in the default rounding mode.
-    return static_cast<qint64>(std::nearbyint(std::clamp(number_of(text), -9.0e18, 9.0e18)));
-}
-
 QString number_text(double value)
 {
     return format_number(value, "0.######");
@@ -84,6 +78,51 @@ std::optional<double> tenths_as_km(QStringView tenths)
 {
     const std::optional<double> number = to_number(tenths);
     return number ? std::optional(*number / 10) : std::nullopt;
+}
+
+namespace {
+
+/// Digits that a qint64 holds exactly, whatever they are.
+constexpr qsizetype exact_digits = 18;
+
+template <class Digits>
+bool is_exact_whole(const Digits& digits)
+{
+    return !digits.empty() && std::ssize(digits) <= exact_digits && std::ranges::all_of(digits, is_digit);
+}
+
+} // namespace
+
+std::optional<qint64> day_tenths_km(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return 0;
+    if (is_exact_whole(text))
+        return text.toLongLong();
+    const std::optional<double> number = to_number(text);
+    if (!number)
+        return std::nullopt;
+    // Halves go to even in the default rounding mode.
+    return static_cast<qint64>(std::nearbyint(std::clamp(*number, -9.0e18, 9.0e18)));
+}
+
+std::optional<qint64> day_tenths_km(std::string_view utf8)
+{
+    // Nearly every stored distance is plain digits, which are read without a copy; every other text goes by the rule
+    // above.
+    if (is_exact_whole(utf8)) {
+        qint64 value = 0;
+        std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
+        return value;
+    }
+    return day_tenths_km(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
+}
+
+std::optional<double> day_km(QStringView text)
+{
+    const std::optional<qint64> tenths = day_tenths_km(text);
+    return tenths ? std::optional(*tenths / 10.0) : std::nullopt;
 }
 
 } // namespace fenro

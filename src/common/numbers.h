@@ -23,8 +23,6 @@ bool is_digits(QStringView text);
 double number_of(QStringView text);
 /// The same as a whole number, halves to even.
 int integer_of(QStringView text);
-/// The same for the figures that outgrow an int, such as a distance in 0.1 km.
-qint64 long_integer_of(QStringView text);
 /// A count as a day's summary holds it, such as "03" or "2 1": blanks, tabs and line feeds are passed over wherever
 /// they stand, and the number that the rest begins with is taken; 0 when it begins with none.
 double count_of(QStringView text);
@@ -36,7 +34,17 @@ int whole_count_of(std::string_view utf8);
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);
 
-/// The km of a distance as it is stored, in 0.1 km; nothing for a text that is no number.
+/// The km of a car's total distance as it is stored, in 0.1 km; nothing for a text that is no number.
 std::optional<double> tenths_as_km(QStringView tenths);
+
+/// A day's distance as its summary holds it, in whole 0.1 km: the number that the text is, blanks around it aside, to
+/// the nearest whole, halves to even ("004000", " 2000 ", "12345678901"); 0 for an empty text or one of blanks alone;
+/// nothing for a text that is no number, such as "12a4" or "1e3". Every window, report, score and file reads a day's
+/// distance so.
+std::optional<qint64> day_tenths_km(QStringView text);
+/// The same of a text as the database gives it, in UTF-8.
+std::optional<qint64> day_tenths_km(std::string_view utf8);
+/// The same in km.
+std::optional<double> day_km(QStringView text);
 
 } // namespace fenro

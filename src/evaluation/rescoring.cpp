@@ -1,5 +1,6 @@
 #include "evaluation/rescoring.h"
 
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
@@ -34,13 +35,22 @@ DayFigures figures_of(const Recordset& day, const SpeedLimits& limits)
             .sudden_accelerations = whole_count_of(day.bytes(Accelerations)),
             .sudden_brakings = whole_count_of(day.bytes(Brakings)),
             .long_over_speeds = whole_count_of(day.bytes(LongOverSpeeds)),
-            .distance_tenths_km = day.long_integer(Distance)};
+            .distance_tenths_km = day_tenths_km(day.bytes(Distance))};
 }
 
-void store_score(Database& database, const Recordset& day, const DayFigures& figures, const Criteria& criteria)
+/// A day whose distance is no number cannot be scored: it keeps its stored figures, the log names it, and the others
+/// are scored.
+void store_score(Database& database, const Recordset& day, const DayFigures& figures, const Criteria& criteria,
+                 std::source_location run = std::source_location::current())
 {
+    const std::optional<int> mark = evaluation_mark(figures, criteria);
+    if (!mark) {
+        Error_Location(unnumbered_location, "D_D1.D_F8 of " + day.text(Key) + " is no number; the day keeps its score",
+                       run);
+        return;
+    }
     database.execute(QStringLiteral("UPDATE D_D1 SET D_F15 = ?, D_F16 = ? WHERE rowid = ?"),
-                     {figures.over_speed_minutes, mark_text(evaluation_mark(figures, criteria)), day.integer(Row)});
+                     {figures.over_speed_minutes, mark_text(*mark), day.integer(Row)});
 }
 
 } // namespace

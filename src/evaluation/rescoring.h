@@ -11,7 +11,8 @@
 namespace fenro {
 
 /// Scores every recorded day anew and gives their number. A day without per-minute speeds keeps its over-speed
-/// minutes; one that has no mark yet is scaled by the sum of its per-minute distances.
+/// minutes; one that has no mark yet is scaled by the sum of its per-minute distances, and one that has is scaled by
+/// its summary's distance: when that is no number, the day keeps its figures and the log names it.
 int rescore_days(Database& database, const Criteria& criteria, const std::function<void()>& after_each_day = {});
 
 /// Scores anew the month's days that have per-minute speeds, of the cars of `route` or of all.

@@ -1,6 +1,7 @@
 #include "exchange/monthly_file.h"
 
 #include "common/digit_texts.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "platform/files.h"
 
@@ -12,28 +13,50 @@ namespace {
 constexpr int scrambling_offset = 100;
 
 struct LineField {
+    enum Reading { Number, Count, Distance };
     /// Of D_D1; null for the company code.
     const char* column;
     int least_digits;
-    /// Read as every window reads a count.
-    bool count = false;
+    /// A count and the distance are read as every window reads them.
+    Reading reading = Number;
 };
 
 /// These are texts, and a serial number may hold letters.
 constexpr LineField identity_fields[] = {{"D_F4", 6},  {"D_F5", 4},  {"D_F7", 4},
                                          {nullptr, 8}, {"D_F25", 8}, {"D_F24", 8}};
-constexpr LineField figure_fields[] = {{"D_F8", 6},        {"D_F17", 4},       {"D_F15", 4, true}, {"D_F12", 2, true},
-                                       {"D_F10", 2, true}, {"D_F11", 2, true}, {"D_F9", 4},        {"D_F14", 2, true}};
+using enum LineField::Reading;
+constexpr LineField figure_fields[] = {{"D_F8", 6, Distance}, {"D_F17", 4},        {"D_F15", 4, Count},
+                                       {"D_F12", 2, Count},   {"D_F10", 2, Count}, {"D_F11", 2, Count},
+                                       {"D_F9", 4},           {"D_F14", 2, Count}};
 
-QString line_of(const Recordset& day, const QString& company_code)
+std::optional<double> figure_of(const Recordset& day, const LineField& field)
+{
+    switch (field.reading) {
+    case Count:
+        return whole_count_of(day.text(field.column));
+    case Distance:
+        return day_tenths_km(day.text(field.column));
+    case Number:
+        break;
+    }
+    return day.number(field.column);
+}
+
+/// Nothing for a day whose distance is no number: it has no line, and the log names it.
+std::optional<QString> line_of(const Recordset& day, const QString& company_code,
+                               std::source_location file = std::source_location::current())
 {
     QString line;
     for (const LineField& field : identity_fields)
         line += Line_Data_Comp(
             (field.column ? day.text(field.column).trimmed() : company_code).rightJustified(field.least_digits, '0'));
-    for (const auto& [column, least_digits, count] : figure_fields) {
-        const double figure = count ? whole_count_of(day.text(column)) : day.number(column);
-        line += Line_Data_Comp(zero_filled(qRound64(std::clamp(figure, 0.0, 1e15)), least_digits));
+    for (const LineField& field : figure_fields) {
+        const std::optional<double> figure = figure_of(day, field);
+        if (!figure) {
+            Error_Location(1108, QString("%1 of %2 is no number").arg(field.column, day.text("D_F1")), file);
+            return std::nullopt;
+        }
+        line += Line_Data_Comp(zero_filled(qRound64(std::clamp(*figure, 0.0, 1e15)), field.least_digits));
     }
     return line + "\r\n";
 }
@@ -58,7 +81,8 @@ QString DB_To_File(Program& app, const QString& month)
     for (Recordset days =
              app.database().query("SELECT * FROM D_D1 WHERE substr(D_F4,1,4) = ? ORDER BY D_F4, D_F1", {month});
          days.next();)
-        lines += line_of(days, company_code).toLatin1();
+        if (const std::optional<QString> line = line_of(days, company_code))
+            lines += line->toLatin1();
     if (lines.isEmpty())
         return {};
 

@@ -70,11 +70,6 @@ std::optional<double> litres_of(const QString& text)
     return number >= 0 ? number : std::nullopt;
 }
 
-std::optional<double> day_km(const QString& tenths)
-{
-    return tenths.trimmed().isEmpty() ? 0 : tenths_as_km(tenths);
-}
-
 std::optional<double> km_per_litre(double km, double litres)
 {
     if (litres <= 0)

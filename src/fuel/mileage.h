@@ -16,9 +16,6 @@ namespace fenro {
 std::optional<double> litres_of(const QString& text);
 /// To two decimals; nothing without litres.
 std::optional<double> km_per_litre(double km, double litres);
-/// The km of a day's distance as it is stored, in 0.1 km: 0 when it holds none, and nothing when what it holds is no
-/// number, so that a damaged distance yields no figure.
-std::optional<double> day_km(const QString& tenths);
 /// YYMMDD as YY-MM-DD.
 QString dashed_date(const QString& date);
 

@@ -1,6 +1,7 @@
 #include "graph/marks_trend.h"
 
 #include "common/digit_texts.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "tripdb/fleet.h"
 #include "tripdb/marks.h"
@@ -12,8 +13,10 @@ namespace {
 /// The days that start within the period, as those that are scored: one that ends after its last date is counted too.
 constexpr const char* within_period = "D_F4 BETWEEN ?1 AND ?2";
 
-/// The new mark of each of the driver's days that has both a summary and speeds, by day key.
-std::map<QString, int> score_days(Database& database, const Criteria& criteria, const SqlValues& period_and_driver)
+/// The new mark of each of the driver's days that has both a summary and speeds, by day key. A day whose distance is no
+/// number gets none and keeps its stored mark, and the log names it.
+std::map<QString, int> score_days(Database& database, const Criteria& criteria, const SqlValues& period_and_driver,
+                                  std::source_location search = std::source_location::current())
 {
     const SpeedLimits limits(database, criteria);
     Recordset days = database.query("SELECT day.D_F1, speeds.D_F5, day.D_F10, day.D_F11, day.D_F12, day.D_F8 "
@@ -29,8 +32,12 @@ std::map<QString, int> score_days(Database& database, const Criteria& criteria, 
                                     .sudden_accelerations = whole_count_of(days.text(2)),
                                     .sudden_brakings = whole_count_of(days.text(3)),
                                     .long_over_speeds = whole_count_of(days.text(4)),
-                                    .distance_tenths_km = days.long_integer(5)};
-        marks[key] = evaluation_mark(figures, criteria);
+                                    .distance_tenths_km = day_tenths_km(days.bytes(5))};
+        if (const std::optional<int> mark = evaluation_mark(figures, criteria))
+            marks[key] = *mark;
+        else
+            Error_Location(unnumbered_location, "D_D1.D_F8 of " + key + " is no number; the day keeps its mark",
+                           search);
     }
     return marks;
 }

@@ -33,9 +33,20 @@ std::optional<double> total_km(Database& database, const QString& car_code)
 
 std::optional<double> period_km(Database& database, const QString& car_code, const QString& first, const QString& last)
 {
-    const std::optional<QString> tenths =
-        database.value("SELECT sum(D_F8) FROM D_D1 WHERE D_F2 = ? AND D_F4 BETWEEN ? AND ?", {car_code, first, last});
-    return tenths_as_km(tenths.value_or(""));
+    // Summed as every window reads a day's distance, which SQL's own sum would not do: it takes "12a4" as 12.
+    qint64 tenths_km = 0;
+    bool summed = false;
+    for (Recordset days =
+             database.query("SELECT D_F8 FROM D_D1 WHERE D_F2 = ? AND D_F4 BETWEEN ? AND ?", {car_code, first, last});
+         days.next();) {
+        if (days.is_null(0))
+            continue;
+        if (const std::optional<qint64> day = day_tenths_km(days.bytes(0))) {
+            tenths_km += *day;
+            summed = true;
+        }
+    }
+    return summed ? std::optional(tenths_km / 10.0) : std::nullopt;
 }
 
 bool lies_ahead(const MaintenanceEntry& entry, double total_km)

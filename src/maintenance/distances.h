@@ -11,7 +11,8 @@ namespace fenro {
 /// Nothing for a car that is not registered or has no total yet.
 std::optional<double> total_km(Database& database, const QString& car_code);
 
-/// Of the car's days that start from `first` to `last` (YYMMDD, both included); nothing when it has none.
+/// Of the car's days that start from `first` to `last` (YYMMDD, both included). A day whose distance is NULL or no
+/// number is left out; nothing when no day is left.
 std::optional<double> period_km(Database& database, const QString& car_code, const QString& first, const QString& last);
 
 /// Whether the next due distance still lies beyond the car's total.

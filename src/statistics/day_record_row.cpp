@@ -53,11 +53,14 @@ int driving_minutes(const MinuteValues& speeds, int non_drive_minutes)
     return minutes;
 }
 
-PrintRow CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
-                         const Cls_Config& config)
+std::optional<PrintRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
+                                        const Cls_Config& config)
 {
     const Criteria criteria = config.criteria();
     const DayFigures figures = day.figures(readings_above(day.Sec_Data, report_speed_limit(car, criteria)));
+    const std::optional<int> mark = evaluation_mark(figures, criteria);
+    if (!figures.distance_tenths_km || !mark)
+        return std::nullopt;
     const int driving = driving_minutes(minute_speeds(day.Sec_Data), config.NonDrive_Minutes);
     const int stopped = std::max(0, length_in_minutes(day) - driving);
     const std::pair<RecordField, int> counts[] = {
@@ -69,14 +72,14 @@ PrintRow CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsR
         {RF_BRAKINGS, figures.sudden_brakings},
         {RF_LONG_OVER_SPEEDS, figures.long_over_speeds},
         {RF_OVER_REVVING, 0},
-        {RF_MARK, evaluation_mark(figures, criteria)},
+        {RF_MARK, *mark},
     };
 
     PrintRow row{minutes_per_day, day.CarCode, day.DriveCode, stamp(day.StartDay, day.StartTime, request.kind)};
     row.set(RF_END, stamp(day.EndDay, day.EndTime, request.kind));
     for (const auto& [field, count] : counts)
         row.set(field, QString::number(count));
-    row.set(RF_KM, number_text(figures.distance_tenths_km / 10.0));
+    row.set(RF_KM, number_text(*figures.distance_tenths_km / 10.0));
     row.set(RF_KM_PER_LITRE, fuel_rate_text(car, request.kind));
     row.set(RF_PACK_SERIAL, day.SysSerialNumber);
     row.set(RF_MACHINE_NUMBER, day.SysMachineNum);

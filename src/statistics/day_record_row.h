@@ -36,8 +36,8 @@ enum RecordField {
 int driving_minutes(const MinuteValues& speeds, int non_drive_minutes);
 
 /// Counts the over-speed minutes and works out the mark anew, by the limit of the day's car. Throws a Failure when that
-/// limit is not known, so that the report has no output.
-PrintRow CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
-                         const Cls_Config& config);
+/// limit is not known, so that the report has no output. A day whose distance is no number has no row.
+std::optional<PrintRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
+                                        const Cls_Config& config);
 
 } // namespace fenro

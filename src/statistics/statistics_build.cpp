@@ -86,6 +86,17 @@ PrintRows speed_band_rows(DayRecord day, const Recordset& days,
     return CAL_SPEED_DIST(day);
 }
 
+/// The day's row, unless its distance is no number: then it has none, which is a failure of the build that `build`
+/// names.
+PrintRows record_rows(const DayRecord& day, const Recordset& days, const Car& car, const StatisticsRequest& request,
+                      const Cls_Config& config, std::source_location build = std::source_location::current())
+{
+    if (std::optional<PrintRow> row = CAL_RECORD_DATA(day, car, request, config))
+        return {std::move(*row)};
+    Error_Location(1064, "D_D1.D_F8 of " + days.text(0) + " is no number", build);
+    return {};
+}
+
 bool has_parity(const QString& day_key, DayParity parity)
 {
     return parity == DayParity::All || (integer_of(day_key.right(2)) % 2 == 1) == (parity == DayParity::Odd);
@@ -115,7 +126,7 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
         if (car->second.records_on_card())
             day.SysSerialNumber = day.SysMachineNum = no_serial_number;
         for (const PrintRow& row :
-             bands ? speed_band_rows(day, days) : PrintRows{CAL_RECORD_DATA(day, car->second, request, config)})
+             bands ? speed_band_rows(day, days) : record_rows(day, days, car->second, request, config))
             add_print_row(database, row);
     }
     sort_print_table_by_codes(database);

@@ -81,11 +81,17 @@ void read_texts(const Recordset& row, const DayTable& table, DayRecord& day)
 const QString is_pack_day = "trim(D_F26) <> ''";
 const QString stored_pack_day = "SELECT D_F8 FROM D_D1 WHERE D_F1 = ? AND " + is_pack_day;
 
-/// What the stored pack day has booked on its car, in 0.1 km: its distance.
+/// What a day has booked on its car, in 0.1 km: its distance, which books nothing when it is no number.
+qint64 booked_by(const QString& distance)
+{
+    return day_tenths_km(distance).value_or(0);
+}
+
+/// What the stored pack day has booked on its car.
 std::optional<qint64> booked_by_stored_day(Database& database, const DayKey& key)
 {
     const auto distance = database.value(stored_pack_day, {key.text()});
-    return distance ? std::optional(long_integer_of(*distance)) : std::nullopt;
+    return distance ? std::optional(booked_by(*distance)) : std::nullopt;
 }
 
 /// What the day has booked on its car, also when its rows were deleted; nothing when it has never booked.
@@ -94,7 +100,7 @@ std::optional<qint64> booked_distance(Database& database, const DayKey& key)
     if (const std::optional<qint64> booked = booked_by_stored_day(database, key))
         return booked;
     const auto distance = database.value("SELECT D_F2 FROM S_D17 WHERE D_F1 = ?", {key.text()});
-    return distance ? std::optional(long_integer_of(*distance)) : std::nullopt;
+    return distance ? std::optional(booked_by(*distance)) : std::nullopt;
 }
 
 /// Raises the car's total and lowers its countdowns, which are in km.
@@ -134,12 +140,12 @@ void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& crit
     if (summary.EndSec.isEmpty())
         summary.EndSec = "59";
     const int minutes = over_speed_minutes(day.Sec_Data, speed_limit(database, day.CarCode, criteria));
-    const int mark = evaluation_mark(day.figures(minutes), criteria);
+    const std::optional<int> mark = evaluation_mark(day.figures(minutes), criteria);
 
     Transaction transaction(database);
-    book_distance(database, day.CarCode,
-                  long_integer_of(day.Distance) - booked_distance(database, day.key()).value_or(0));
-    save_row(database, summary_table, summary, {{"D_F15", minutes}, {"D_F16", mark_text(mark)}});
+    book_distance(database, day.CarCode, booked_by(day.Distance) - booked_distance(database, day.key()).value_or(0));
+    save_row(database, summary_table, summary,
+             {{"D_F15", minutes}, {"D_F16", mark ? SqlValue(mark_text(*mark)) : std::nullopt}});
     mark_month_for_upload(database, day.StartDay.left(4));
     transaction.commit();
 }
@@ -213,7 +219,8 @@ DayRecord load_day(Database& database, const DayKey& key, const Cls_Config& conf
     if (config.C_VAL && !day.StartDay.isEmpty()) {
         if (!day.Sec_Data.isEmpty())
             day.OverSpeed_Count = over_speed_minutes(day.Sec_Data, day.speed_limit);
-        day.Average_Value = evaluation_mark(day.figures(day.OverSpeed_Count), config.criteria());
+        if (const std::optional<int> mark = evaluation_mark(day.figures(day.OverSpeed_Count), config.criteria()))
+            day.Average_Value = *mark;
     }
     return day;
 }

@@ -11,7 +11,7 @@ DayFigures DayRecord::figures(int over_speed_minutes) const
             .sudden_accelerations = whole_count_of(Acceleration),
             .sudden_brakings = whole_count_of(Brack),
             .long_over_speeds = whole_count_of(LKEngin),
-            .distance_tenths_km = long_integer_of(Distance)};
+            .distance_tenths_km = day_tenths_km(Distance)};
 }
 
 QString DayRecord::shift_drivers() const

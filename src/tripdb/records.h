@@ -62,7 +62,7 @@ struct DayRecord {
     double Average_Value = 0; ///< the evaluation mark
 
     DayKey key() const { return {CarCode, DriveCode, StartDay}; }
-    /// What the day is scored on, given its over-speed minutes.
+    /// What the day is scored on, given its over-speed minutes. A distance that is no number leaves it without one.
     DayFigures figures(int over_speed_minutes) const;
     /// "day shift/night shift"; empty when the day has neither name.
     QString shift_drivers() const;

@@ -7,7 +7,8 @@ namespace fenro {
 
 QString day_distance_text(const DayGraph& graph)
 {
-    return number_text(number_of(graph.day.Distance) / 10);
+    const std::optional<double> km = day_km(graph.day.Distance);
+    return km ? number_text(*km) : QString();
 }
 
 QString distance_text_at(const DayGraph& graph, int minute)
@@ -15,7 +16,8 @@ QString distance_text_at(const DayGraph& graph, int minute)
     if (minute < graph.start_minute)
         return "0";
     const double km = graph.Distance_Search(minute);
-    const bool reaches_total = km > graph.Distance_Search(minute - 1) && km >= number_of(graph.day.Distance) / 10;
+    const std::optional<double> day = day_km(graph.day.Distance);
+    const bool reaches_total = day && km > graph.Distance_Search(minute - 1) && km >= *day;
     return minute >= graph.end_minute || reaches_total ? day_distance_text(graph) : format_number(km, "###0.0");
 }
 

@@ -7,7 +7,7 @@
 // What the graph windows read out at their cursors.
 namespace fenro {
 
-/// In km.
+/// In km; empty when the day's distance is no number.
 QString day_distance_text(const DayGraph& graph);
 
 /// The km driven up to that minute; from the end of the day on, the day's own figure.

@@ -17,16 +17,17 @@ constexpr const char* stored_mark_order = "nullif(trim(D_F16), '') + 0 NULLS LAS
 constexpr int DayFigures::*count_orders[] = {&DayFigures::over_speed_minutes, &DayFigures::sudden_accelerations,
                                              &DayFigures::sudden_brakings, &DayFigures::long_over_speeds};
 
-/// The summary's distance or, when that cannot be read, the sum of the day's minutes.
+/// The summary's distance or, when it holds none or one that is no number, the sum of the day's minutes.
 void read_distance(Database& database, const Recordset& summary, DailyDrive& drive)
 {
-    qint64& tenths_km = drive.figures.distance_tenths_km;
-    if (is_digits(summary.text("D_F8"))) {
-        tenths_km = summary.long_integer("D_F8");
-        drive.distance = number_text(tenths_km / 10.0);
+    const QString stored = summary.text("D_F8");
+    const std::optional<qint64> tenths_km = stored.trimmed().isEmpty() ? std::nullopt : day_tenths_km(stored);
+    if (tenths_km) {
+        drive.figures.distance_tenths_km = *tenths_km;
+        drive.distance = number_text(*tenths_km / 10.0);
     } else if (const std::optional<int> summed = summed_tenths_km(database, summary.text("D_F1"))) {
-        tenths_km = *summed;
-        drive.distance = format_number(tenths_km / 10.0, "###.0");
+        drive.figures.distance_tenths_km = *summed;
+        drive.distance = format_number(*summed / 10.0, "###.0");
     }
 }
 

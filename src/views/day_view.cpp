@@ -104,10 +104,12 @@ DayTotals day_totals(const DayGraph& graph, double km_per_litre)
                      .work = {spaced_time(graph.TStartTime), spaced_time(graph.TEndTime), "0",
                               QString::number(std::ranges::max(graph.Minute_Speed)) + "Km"},
                      .fuel = "0"};
-    if (const std::optional<double> km = tenths_as_km(graph.day.Distance)) {
-        totals.distance = one_decimal(*km);
-        totals.work.distance = totals.distance + "Km";
-        totals.fuel = km_per_litre > 0 ? one_decimal(*km / km_per_litre) + " L" : QString();
+    // A day that holds no distance shows 0; one whose distance is no number shows none.
+    if (!graph.day.Distance.trimmed().isEmpty()) {
+        const std::optional<double> km = day_km(graph.day.Distance);
+        totals.distance = km ? one_decimal(*km) : QString();
+        totals.work.distance = km ? totals.distance + "Km" : QString();
+        totals.fuel = km && km_per_litre > 0 ? one_decimal(*km / km_per_litre) + " L" : QString();
     }
 
     for (const Segment_Record& segment : segments)
@@ -118,11 +120,16 @@ DayTotals day_totals(const DayGraph& graph, double km_per_litre)
     return totals;
 }
 
+std::optional<int> report_mark(const DayRecord& day, const DayFigures& figures, const Criteria& criteria)
+{
+    if (day.Distance.trimmed().isEmpty() && criteria.standard_distance_km != 0)
+        return std::nullopt;
+    return evaluation_mark(figures, criteria);
+}
+
 std::optional<int> report_mark(const DayRecord& day, const Criteria& criteria)
 {
-    if (!is_numeric(day.Distance) && criteria.standard_distance_km != 0)
-        return std::nullopt;
-    return evaluation_mark(day.figures(day.OverSpeed_Count), criteria);
+    return report_mark(day, day.figures(day.OverSpeed_Count), criteria);
 }
 
 QList<QStringList> mark_rows(const DayRecord& day, const Cls_Config& config)

@@ -11,6 +11,7 @@
 #include "texts/standard.h"
 #include "texts/views.h"
 #include "views/cursor_values.h"
+#include "views/day_view.h"
 #include "views/frm_report_drive_day1.h"
 #include "views/frm_report_quick_brake.h"
 #include "views/selected_day.h"
@@ -139,7 +140,7 @@ void frmReport_Operation::DB_View()
     set_value(Brakings, figures.sudden_brakings);
     set_value(OverRevving, 0);
     set_value(UnderDrive, 0);
-    set_value(Mark, mark_text(day.StartDay.isEmpty() ? 0 : evaluation_mark(figures, app_.criteria())));
+    set_value(Mark, day.StartDay.isEmpty() ? mark_text(0) : mark_text(report_mark(day, figures, app_.criteria())));
 }
 
 void frmReport_Operation::Cal_Speed()

@@ -68,6 +68,29 @@ TEST(Numbers, ACountIsTheSameWholeNumberFromATextAndFromTheDatabasesBytes)
     }
 }
 
+TEST(Numbers, ADaysDistanceIsTheSameFromATextAndFromTheDatabasesBytes)
+{
+    const std::pair<const char*, std::optional<qint64>> cases[] = {
+        {"004000", 4000},
+        {" 2000 ", 2000},
+        {"", 0},
+        {"   ", 0},
+        {"12a4", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12 4", std::nullopt},
+        {"12.5", 12},
+        {"13.5", 14},
+        {"12345678901", 12345678901},
+        {"999999999999999999", 999999999999999999},
+    };
+    for (const auto& [stored, tenths] : cases) {
+        EXPECT_EQ(day_tenths_km(QString(stored)), tenths) << stored;
+        EXPECT_EQ(day_tenths_km(std::string_view(stored)), tenths) << stored;
+    }
+    EXPECT_EQ(day_km(u"12345678901"), 1234567890.1);
+    EXPECT_EQ(day_km(u"12a4"), std::nullopt);
+}
+
 TEST(DigitTexts, FormatKnownShapesAndGiveNothingForOthers)
 {
     expect_all({{Pad_Two("7"), "07"},

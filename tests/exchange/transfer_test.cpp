@@ -271,5 +271,20 @@ TEST_F(MonthlyFile, HoldsAScrambledLineForEachDayInDateOrder)
     EXPECT_EQ(DB_To_File(app, "/../"), "");
 }
 
+TEST_F(MonthlyFile, HasNoLineOfADayWhoseDistanceIsNoNumber)
+{
+    app.Obj_Config.S_CompanyCode = "01020304";
+    database.execute("INSERT INTO D_D1 (D_F1, D_F4, D_F8) VALUES (1, '240301', '12a4'), (2, '240302', ' 2000 ')");
+
+    LoggedWarnings log;
+    ASSERT_EQ(DB_To_File(app, "2403"), path("pack/010203042403.SAM"));
+    const QByteArray padded_day = "7C6766 6464 6464 65666768" + QByteArray("64").repeated(8) + " 647864 " +
+                                  QByteArray("64").repeated(10) + "\r\n";
+    EXPECT_EQ(read_file(path("pack/010203042403.SAM")), QByteArray(padded_day).replace(" ", ""));
+    const QStringList logged = log.take();
+    EXPECT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.value(0).endsWith("D_F8 of 1 is no number")) << logged.value(0);
+}
+
 } // namespace
 } // namespace fenro

@@ -47,7 +47,7 @@ TEST(DayRecordRow, HasTheRealLengthAndNoNegativeStop)
                             .EndDay = c.end_day,
                             .EndTime = c.end,
                             .Sec_Data = hex_pairs(moving_in({{480, 539}}))};
-        const PrintRow row = CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {});
+        const PrintRow row = CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {}).value();
         const QStringList minutes{row.text(RF_DRIVING_MINUTES), row.text(RF_STOPPED_MINUTES),
                                   row.text(RF_TOTAL_MINUTES)};
         EXPECT_EQ(minutes.join(' '), c.driving_stopped_total) << c.start << " to " << c.end;
@@ -66,7 +66,7 @@ TEST(DayRecordRow, ReadsAPairCutByALetterOrABlankByItsDigit)
                             .EndDay = "240229",
                             .EndTime = "0859",
                             .Sec_Data = QString("00").repeated(480) + c.pair.repeated(60)};
-        const PrintRow row = CAL_RECORD_DATA(day, {.own_limit = "10"}, {ST_CAR_DAY}, {});
+        const PrintRow row = CAL_RECORD_DATA(day, {.own_limit = "10"}, {ST_CAR_DAY}, {}).value();
         EXPECT_EQ(row.text(RF_DRIVING_MINUTES) + ' ' + row.text(RF_OVER_SPEED_MINUTES), c.driving_over_speed) << c.pair;
     }
 }
@@ -74,7 +74,7 @@ TEST(DayRecordRow, ReadsAPairCutByALetterOrABlankByItsDigit)
 TEST(DayRecordRow, ShowsADistanceBeyondThirtyTwoBitsAsItIs)
 {
     const DayRecord day{.StartDay = "240229", .Distance = "12345678901"};
-    EXPECT_EQ(CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {}).text(RF_KM), "1234567890.1");
+    EXPECT_EQ(CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {}).value().text(RF_KM), "1234567890.1");
 }
 
 } // namespace

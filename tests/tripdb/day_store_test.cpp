@@ -53,6 +53,13 @@ TEST_F(DayStore, SavingAgainBooksOnlyTheNewDistanceAndKeepsWhatTheRecordLacks)
     EXPECT_EQ(database.value("SELECT length(D_F2) FROM D_D7"), "2880");
 }
 
+TEST_F(DayStore, AStoredPackDayWhoseDistanceIsNoNumberHasBookedNothing)
+{
+    database.execute("INSERT INTO D_D1 (D_F1, D_F8, D_F26) VALUES ('01010201240301', '12a4', '00')");
+    save();
+    EXPECT_EQ(find_car(database, "0101")->total_distance, "2000");
+}
+
 TEST_F(DayStore, AnOlderDatabaseIsBroughtUpToDateAndKeepsWhatItsDaysBooked)
 {
     save();
