@@ -120,16 +120,9 @@ DayTotals day_totals(const DayGraph& graph, double km_per_litre)
     return totals;
 }
 
-std::optional<int> report_mark(const DayRecord& day, const DayFigures& figures, const Criteria& criteria)
-{
-    if (day.Distance.trimmed().isEmpty() && criteria.standard_distance_km != 0)
-        return std::nullopt;
-    return evaluation_mark(figures, criteria);
-}
-
 std::optional<int> report_mark(const DayRecord& day, const Criteria& criteria)
 {
-    return report_mark(day, day.figures(day.OverSpeed_Count), criteria);
+    return evaluation_mark(day.figures(day.OverSpeed_Count), criteria);
 }
 
 QList<QStringList> mark_rows(const DayRecord& day, const Cls_Config& config)

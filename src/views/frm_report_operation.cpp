@@ -11,7 +11,6 @@
 #include "texts/standard.h"
 #include "texts/views.h"
 #include "views/cursor_values.h"
-#include "views/day_view.h"
 #include "views/frm_report_drive_day1.h"
 #include "views/frm_report_quick_brake.h"
 #include "views/selected_day.h"
@@ -140,7 +139,7 @@ void frmReport_Operation::DB_View()
     set_value(Brakings, figures.sudden_brakings);
     set_value(OverRevving, 0);
     set_value(UnderDrive, 0);
-    set_value(Mark, day.StartDay.isEmpty() ? mark_text(0) : mark_text(report_mark(day, figures, app_.criteria())));
+    set_value(Mark, day.StartDay.isEmpty() ? mark_text(0) : mark_text(evaluation_mark(figures, app_.criteria())));
 }
 
 void frmReport_Operation::Cal_Speed()

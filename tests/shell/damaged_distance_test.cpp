@@ -5,6 +5,7 @@
 #include "print/graph_boxes.h"
 #include "statistics/frm_report_reference.h"
 #include "support/controls.h"
+#include "support/pdf.h"
 #include "support/program_test.h"
 #include "texts/standard.h"
 #include "tripdb/day_store.h"
@@ -176,6 +177,42 @@ TEST_F(DamagedDistance, ADayIsShownAndScoredAlikeInEveryWindow)
     click(maintenance, "Command4");
     EXPECT_EQ(text_of(maintenance, "TDBText2"), "200");
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+// A day that holds no distance is a day of 0 km: 1000 - 21 = 979, unscaled, in the windows that show it as in the
+// re-scorings and the marks search that store it.
+TEST_F(DamagedDistance, ADayWithoutADistanceHasTheSameMarkInEveryWindow)
+{
+    LoggedWarnings log;
+    const QString blank = "00010011240307";
+    add_day(blank, "");
+    const auto stored_mark = [&] { return database.value("SELECT D_F16 FROM D_D1 WHERE D_F1 = ?", {blank}); };
+
+    app.Obj_Report = selection_of(database, "0001", "0011", "20240307");
+    ASSERT_TRUE(open_daily_report(app));
+    auto& report = app.windows().load<frmReport_DriveDay1>();
+    EXPECT_EQ(lines_of(report, "VSFlexGrid7").value(0).section('|', 4, 4), "0");
+    EXPECT_EQ(lines_of(report, "VSFlexGrid4").value(0), "Evaluation marks|979");
+    click(report, "Command1_3");
+    ASSERT_EQ(dialogs.printouts.size(), 1);
+    EXPECT_TRUE(read_pdf(dialogs.printouts.at(0)).at(0).text.contains("Evaluation marks= 979"));
+
+    auto& daily_list = open<Frm_daydrive>();
+    type(daily_list, "TDBDate1", "03072024");
+    click(daily_list, "SSCommand1");
+    EXPECT_THAT(lines_of(daily_list),
+                ElementsAre("1|0001|0011|08 : 00|10 : 00|10|1|2|0|979|0.0|Seeing operation graph"));
+    click_cell(control<TextGrid>(daily_list, "VSFlexGrid1"), 0, 11);
+    const QStringList boxes = app.windows().load<frmReport_Operation>().values();
+    EXPECT_EQ(boxes.value(OperationBox::Distance) + ' ' + boxes.value(OperationBox::Mark), "0 979");
+
+    click(open<frmRegister_Average>(), "Command3");
+    EXPECT_EQ(stored_mark(), "979");
+    reset_scores();
+    app.Obj_Report = {.Driver_Code = "0011", .Start_Date = "20240307", .End_Date = "20240307"};
+    ASSERT_TRUE(open_daily_marks_graph(app));
+    EXPECT_EQ(stored_mark(), "979");
+    EXPECT_THAT(log.take().filter(blank), IsEmpty());
 }
 
 } // namespace

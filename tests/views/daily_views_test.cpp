@@ -167,11 +167,12 @@ TEST_F(DailyViews, AFigureThatCannotBeComputedLeavesOnlyItsOwnCellEmpty)
         EXPECT_EQ(column_of(window, "VSFlexGrid4", 1).value(0), "769");
     }
 
+    // A day without a distance is scored as one of 0 km: its 52 marks off count unscaled.
     database.execute_script("DELETE FROM D_D3; UPDATE D_D1 SET D_F8 = NULL");
     auto& window = open_report();
     EXPECT_THAT(lines(window, "VSFlexGrid1"), ElementsAre());
     EXPECT_THAT(lines(window, "VSFlexGrid7"), ElementsAre("Daily total|||||"));
-    EXPECT_THAT(column_of(window, "VSFlexGrid4", 1), ElementsAre("", "30", "3", "2", "1", "0", "0", "Good"));
+    EXPECT_THAT(column_of(window, "VSFlexGrid4", 1), ElementsAre("948", "30", "3", "2", "1", "0", "0", "Good"));
     EXPECT_THAT(messages(), ElementsAre());
 
     app.Obj_Report.Start_Date = "20240309";
