@@ -246,9 +246,11 @@ int over_speed_minutes(QAnyStringView speeds, int limit)
 
 int readings_above(QAnyStringView speeds, int limit)
 {
+    // Read as the minute speeds are, each pair once and inlined, since the statistics read every day of a year here.
     QString decoded;
-    return std::ranges::count_if(read_hex_readings<minutes_per_day>(as_characters(speeds, decoded)),
-                                 [limit](Reading speed) { return speed && *speed > limit; });
+    const auto readings = read_groups<int, minutes_per_day>(
+        as_characters(speeds, decoded), 2, [](const auto* pair, qsizetype length) { return hex_value(pair, length); });
+    return std::ranges::count_if(readings, [limit](int speed) { return speed != no_reading && speed > limit; });
 }
 
 int over_speed_runs(std::span<const int> speeds, int limit)
