@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace fenro {
@@ -57,15 +58,32 @@ int whole_count_of(QStringView text)
     return round_half_even(count_of(text));
 }
 
+namespace {
+
+/// Whether the text is plain digits, and no more of them than `Whole` holds whatever they are.
+template <class Whole, class Digits>
+bool is_exact_whole(const Digits& digits)
+{
+    return !digits.empty() && std::ssize(digits) <= std::numeric_limits<Whole>::digits10 &&
+           std::ranges::all_of(digits, is_digit);
+}
+
+/// The value of such digits, read without a copy.
+template <class Whole>
+Whole exact_whole(std::string_view digits)
+{
+    Whole value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+} // namespace
+
 int whole_count_of(std::string_view utf8)
 {
     // Most stored counts are plain digits, which are their own value; every other text goes by the rule above.
-    constexpr std::size_t int_digits = 9;
-    if (!utf8.empty() && utf8.size() <= int_digits && std::ranges::all_of(utf8, is_digit)) {
-        int value = 0;
-        std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
-        return value;
-    }
+    if (is_exact_whole<int>(utf8))
+        return exact_whole<int>(utf8);
     return whole_count_of(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
 }
 
@@ -74,31 +92,12 @@ QString number_text(double value)
     return format_number(value, "0.######");
 }
 
-std::optional<double> tenths_as_km(QStringView tenths)
-{
-    const std::optional<double> number = to_number(tenths);
-    return number ? std::optional(*number / 10) : std::nullopt;
-}
-
-namespace {
-
-/// Digits that a qint64 holds exactly, whatever they are.
-constexpr qsizetype exact_digits = 18;
-
-template <class Digits>
-bool is_exact_whole(const Digits& digits)
-{
-    return !digits.empty() && std::ssize(digits) <= exact_digits && std::ranges::all_of(digits, is_digit);
-}
-
-} // namespace
-
 std::optional<qint64> day_tenths_km(QStringView text)
 {
     text = text.trimmed();
     if (text.isEmpty())
         return 0;
-    if (is_exact_whole(text))
+    if (is_exact_whole<qint64>(text))
         return text.toLongLong();
     const std::optional<double> number = to_number(text);
     if (!number)
@@ -111,11 +110,8 @@ std::optional<qint64> day_tenths_km(std::string_view utf8)
 {
     // Nearly every stored distance is plain digits, which are read without a copy; every other text goes by the rule
     // above.
-    if (is_exact_whole(utf8)) {
-        qint64 value = 0;
-        std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
-        return value;
-    }
+    if (is_exact_whole<qint64>(utf8))
+        return exact_whole<qint64>(utf8);
     return day_tenths_km(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
 }
 
@@ -123,6 +119,11 @@ std::optional<double> day_km(QStringView text)
 {
     const std::optional<qint64> tenths = day_tenths_km(text);
     return tenths ? std::optional(*tenths / 10.0) : std::nullopt;
+}
+
+std::optional<double> tenths_as_km(QStringView tenths)
+{
+    return tenths.trimmed().isEmpty() ? std::nullopt : day_km(tenths);
 }
 
 } // namespace fenro

@@ -34,9 +34,6 @@ int whole_count_of(std::string_view utf8);
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);
 
-/// The km of a car's total distance as it is stored, in 0.1 km; nothing for a text that is no number.
-std::optional<double> tenths_as_km(QStringView tenths);
-
 /// A day's distance as its summary holds it, in whole 0.1 km: the number that the text is, blanks around it aside, to
 /// the nearest whole, halves to even ("004000", " 2000 ", "12345678901"); 0 for an empty text or one of blanks alone;
 /// nothing for a text that is no number, such as "12a4" or "1e3". Every window, report, score and file reads a day's
@@ -46,5 +43,7 @@ std::optional<qint64> day_tenths_km(QStringView text);
 std::optional<qint64> day_tenths_km(std::string_view utf8);
 /// The same in km.
 std::optional<double> day_km(QStringView text);
+/// The km of a car's total distance, read as a day's is, but nothing for an empty text too: a car without one.
+std::optional<double> tenths_as_km(QStringView tenths);
 
 } // namespace fenro

@@ -155,11 +155,6 @@ int Recordset::integer(const ResultColumn& column) const
     return static_cast<int>(std::nearbyint(std::clamp<double>(number(column), INT_MIN, INT_MAX)));
 }
 
-qint64 Recordset::long_integer(const ResultColumn& column) const
-{
-    return static_cast<qint64>(std::nearbyint(std::clamp(number(column), -9.0e18, 9.0e18)));
-}
-
 QStringList Recordset::column_names() const
 {
     QStringList names;

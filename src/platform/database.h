@@ -81,7 +81,6 @@ public:
     double number(const ResultColumn& column) const;
     /// The same as a whole number, halves to even, kept within the range of the type.
     int integer(const ResultColumn& column) const;
-    qint64 long_integer(const ResultColumn& column) const;
 
     QStringList column_names() const;
     /// Every column of the current row as text.

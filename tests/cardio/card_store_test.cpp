@@ -27,6 +27,24 @@ struct CardStore : ProgramTest {
         dd1_File_Read(database, day, app.criteria());
         return database.rows("SELECT " + columns + " FROM D_D1").at(0);
     }
+
+    /// A pack day of the fixture's key from 00:00:00 to 15:00:59, at 30 km/h from 10:00, with the pack's distances.
+    static DayRecord pack_day(const DayKey& day, const QString& distances)
+    {
+        MinuteValues speeds{};
+        std::fill_n(&speeds[600], 300, 30);
+        return {.CarCode = day.car,
+                .DriveCode = day.driver,
+                .StartDay = day.date,
+                .StartTime = "0000",
+                .StartSec = "00",
+                .EndDay = day.date,
+                .EndTime = "1500",
+                .EndSec = "59",
+                .Distance = "001500",
+                .Sec_Data = hex_pairs(speeds),
+                .Sec_Distance_Data = distances};
+    }
 };
 
 TEST_F(CardStore, OnlyTheEmptyMinutesOfAPackDayAreFilled)
@@ -47,21 +65,7 @@ TEST_F(CardStore, ACardHourInAPackDayFillsItsEmptyMinutesInThePacksForm)
 {
     // Ten idle hours and five at 30 km/h, each minute in operation, then nothing.
     const QString pack = QString("80").repeated(600) + QString("85").repeated(300) + QString("00").repeated(540);
-    MinuteValues speeds{};
-    std::fill_n(&speeds[600], 300, 30);
-    save_pack_day(database,
-                  {.CarCode = day.car,
-                   .DriveCode = day.driver,
-                   .StartDay = day.date,
-                   .StartTime = "0000",
-                   .StartSec = "00",
-                   .EndDay = day.date,
-                   .EndTime = "1500",
-                   .EndSec = "59",
-                   .Distance = "001500",
-                   .Sec_Data = hex_pairs(speeds),
-                   .Sec_Distance_Data = pack},
-                  app.Obj_Inspection, app.criteria());
+    save_pack_day(database, pack_day(day, pack), app.Obj_Inspection, app.criteria());
     Hour_Record::Minutes card_speeds;
     Hour_Record::Minutes metres;
     card_speeds.fill(30);
@@ -95,8 +99,6 @@ TEST_F(CardStore, APackDayThatGetsACardHourKeepsWhatItsPackRecorded)
         {"240301", "1500", {"240301", "0000", "240301", "2059", "0000123456", "0003", "3", "01"}},
         {"240302", "0200", {"240301", "0000", "240302", "0200", "0000123456", "0003", "3", "01"}},
     };
-    MinuteValues speeds{};
-    std::fill_n(&speeds[600], 300, 30);
     MinuteValues engine_speeds{};
     std::fill_n(&engine_speeds[0], 900, 8);
     Hour_Record::Minutes card_speeds;
@@ -104,24 +106,15 @@ TEST_F(CardStore, APackDayThatGetsACardHourKeepsWhatItsPackRecorded)
     for (const auto& c : cases) {
         for (const char* table : {"D_D1", "D_D2", "D_D3", "D_D7", "D_D8"})
             database.execute(QString("DELETE FROM %1").arg(table));
-        save_pack_day(database,
-                      {.CarCode = day.car,
-                       .DriveCode = day.driver,
-                       .StartDay = day.date,
-                       .StartTime = "0000",
-                       .StartSec = "00",
-                       .EndDay = c.end_day,
-                       .EndTime = c.end_time,
-                       .EndSec = "59",
-                       .Distance = "001500",
-                       .Engin = "0000123456",
-                       .Acceleration = "0003",
-                       .Brack = "02",
-                       .LKEngin = "01",
-                       .Sec_Data = hex_pairs(speeds),
-                       .Sec_Distance_Data = QString("80").repeated(600) + QString("85").repeated(300),
-                       .Sec_RPM_Data = hex_pairs(engine_speeds)},
-                      app.Obj_Inspection, app.criteria());
+        DayRecord pack = pack_day(day, QString("80").repeated(600) + QString("85").repeated(300));
+        pack.EndDay = c.end_day;
+        pack.EndTime = c.end_time;
+        pack.Engin = "0000123456";
+        pack.Acceleration = "0003";
+        pack.Brack = "02";
+        pack.LKEngin = "01";
+        pack.Sec_RPM_Data = hex_pairs(engine_speeds);
+        save_pack_day(database, pack, app.Obj_Inspection, app.criteria());
         store(20, card_speeds);
         // One quick speed-up and three brakings on the card: more brakings than the pack's, fewer speed-ups.
         DB_Save_UD_D2(database, day, EventKind::Acceleration, std::vector<SuddenEvent>{{"200500", 10, 40}});

@@ -1,6 +1,6 @@
-#include "analysis/selection_window.h"
 #include "evaluation/frm_car_condition.h"
 #include "evaluation/frm_register_average.h"
+#include "shell/damaged_day.h"
 #include "statistics/frm_report_reference.h"
 #include "support/controls.h"
 #include "support/program_test.h"
@@ -18,41 +18,19 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The rows of a grid, each with "|" between its cells, as far as they hold anything.
-QStringList lines_of(const QWidget& window, const QString& name = "VSFlexGrid1")
-{
-    const auto& grid = control<TextGrid>(window, name);
-    QStringList lines;
-    for (int row = 0; row < grid.row_count(); ++row)
-        if (const QStringList cells = grid.row_texts(row); !cells.join("").isEmpty())
-            lines << cells.join('|');
-    return lines;
-}
-
 struct DamagedCounts : ProgramTest {
     DamagedCounts() { show_area(); }
 
-    /// A pack day from 08:00 on: 80 minutes at 70 km/h, ten of them at 90, over the limit of 80, and 5 km in each;
-    /// its 400 km leave the deductions as they are.
+    /// The day with 5 km in each minute that it drives: its 400 km leave the deductions as they are.
     void add_day(const QString& key, const SqlFields& counts)
     {
-        const DayKey day = DayKey::from_text(key);
-        MinuteValues speeds{};
-        std::fill_n(&speeds[480], 80, 70);
-        std::fill_n(&speeds[500], 10, 90);
+        DayRecord day = ten_minutes_over_the_limit(key);
         MinuteValues distances{};
-        std::ranges::transform(speeds, distances.begin(), [](int speed) { return speed > 0 ? 50 : 0; });
-        save_pack_day(database,
-                      {.CarCode = day.car,
-                       .DriveCode = day.driver,
-                       .StartDay = day.date,
-                       .StartTime = "0800",
-                       .EndDay = day.date,
-                       .EndTime = "1000",
-                       .Distance = "004000",
-                       .Sec_Data = hex_pairs(speeds),
-                       .Sec_Distance_Data = decimal_groups(distances, 2)},
-                      app.Obj_Inspection, app.criteria());
+        std::ranges::transform(minute_speeds(day.Sec_Data), distances.begin(),
+                               [](int speed) { return speed > 0 ? 50 : 0; });
+        day.Distance = "004000";
+        day.Sec_Distance_Data = decimal_groups(distances, 2);
+        save_pack_day(database, day, app.Obj_Inspection, app.criteria());
         SqlFields fields = counts;
         fields.insert(fields.begin(), {"D_F1", key});
         database.update("D_D1", fields);
@@ -85,7 +63,7 @@ TEST_F(DamagedCounts, ADayIsShownAndScoredAlikeInEveryWindow)
 
     app.Obj_Report = selection_of(database, "0001", "0011", "20240305");
     ASSERT_TRUE(open_daily_report(app));
-    EXPECT_THAT(lines_of(app.windows().load<frmReport_DriveDay1>(), "VSFlexGrid4").mid(0, 5),
+    EXPECT_THAT(filled_lines(app.windows().load<frmReport_DriveDay1>(), "VSFlexGrid4").mid(0, 5),
                 ElementsAre("Evaluation marks|889", "Overspeed Freq.|10", "Quick speed-up Freq.|21",
                             "Quick brake Freq.|7", "Long-term overspeed |1"));
 
@@ -93,7 +71,7 @@ TEST_F(DamagedCounts, ADayIsShownAndScoredAlikeInEveryWindow)
     type(daily_list, "TDBDate1", "03052024");
     click(daily_list, "SSCommand1");
     // Over-speed minutes, brakings, accelerations, long over-speeds, mark, km.
-    EXPECT_THAT(lines_of(daily_list),
+    EXPECT_THAT(filled_lines(daily_list),
                 ElementsAre("1|0001|0011|08 : 00|10 : 00|10|7|21|1|889|400|Seeing operation graph"));
     click_cell(control<TextGrid>(daily_list, "VSFlexGrid1"), 0, 11);
     const QStringList graph = app.windows().load<frmReport_Operation>().values();
@@ -103,14 +81,14 @@ TEST_F(DamagedCounts, ADayIsShownAndScoredAlikeInEveryWindow)
 
     auto& ranking = ranking_of_march();
     click(ranking, "SSCommand1");
-    EXPECT_THAT(lines_of(ranking),
+    EXPECT_THAT(filled_lines(ranking),
                 ElementsAre("1|0001|10|21|7|1|0|500|Daily Data view ", "Averge||10.0|21.0|7.0|1.0|0|500.0|"));
     click_cell(control<TextGrid>(ranking, "VSFlexGrid1"), 0, 8);
-    EXPECT_THAT(lines_of(*app.windows().find<frm_daystatus>()), ElementsAre("24-03-05|0011|10|21|7|1|0|500"));
+    EXPECT_THAT(filled_lines(*app.windows().find<frm_daystatus>()), ElementsAre("24-03-05|0011|10|21|7|1|0|500"));
     click(ranking, "Check1");
     click(ranking, "SSCommand1");
     EXPECT_EQ(stored_score(key), "10/889");
-    EXPECT_EQ(lines_of(ranking).last(), "Averge||10.0|21.0|7.0|1.0|0|889.0|");
+    EXPECT_EQ(filled_lines(ranking).last(), "Averge||10.0|21.0|7.0|1.0|0|889.0|");
 
     database.execute("UPDATE D_D1 SET D_F15 = '1 0', D_F16 = '500'");
     app.Obj_Report = {.Driver_Code = "0011", .Start_Date = "20240301", .End_Date = "20240310"};
@@ -118,11 +96,7 @@ TEST_F(DamagedCounts, ADayIsShownAndScoredAlikeInEveryWindow)
     EXPECT_EQ(app.windows().load<frmReport_DayAVG>().values().value(2), "889.0");
     EXPECT_EQ(stored_score(key), "1 0/889");
 
-    auto& statistics = show_selection_window<frmReport_Reference>(app, ST_DRIVER_DAY);
-    type(statistics, "TDBDate1_0", "03012024");
-    type(statistics, "TDBDate1_1", "03092024");
-    type(statistics, "tdbtxt2", "0011");
-    click(statistics, "Command1_2");
+    build_driver_days_of_march(app);
     // Over-speed minutes, accelerations, brakings, long over-speeds, over-revving and the mark.
     EXPECT_THAT(database.column("SELECT D_F10 || ' ' || D_F11 || ' ' || D_F12 || ' ' || D_F13 || ' ' || D_F14 || ' ' "
                                 "|| D_F15 FROM D_D5"),
@@ -151,7 +125,7 @@ TEST_F(DamagedCounts, TheListsAreSortedByTheCountsThatTheyShow)
             choose(*window, "Combo2", c.basis);
             click(*window, "SSCommand1");
             QStringList cars;
-            for (const QString& line : lines_of(*window))
+            for (const QString& line : filled_lines(*window))
                 cars << line.section('|', 1, 1);
             EXPECT_EQ(cars.join(' ').trimmed(), c.cars) << c.basis.str() << ' ' << window->objectName().toStdString();
         }

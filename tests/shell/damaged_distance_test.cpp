@@ -3,6 +3,7 @@
 #include "fuel/frm_fuel.h"
 #include "maintenance/frm_equipment.h"
 #include "print/graph_boxes.h"
+#include "shell/damaged_day.h"
 #include "statistics/frm_report_reference.h"
 #include "support/controls.h"
 #include "support/pdf.h"
@@ -24,17 +25,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The rows of a grid, each with "|" between its cells, as far as they hold anything.
-QStringList lines_of(const QWidget& window, const QString& name = "VSFlexGrid1")
-{
-    const auto& grid = control<TextGrid>(window, name);
-    QStringList lines;
-    for (int row = 0; row < grid.row_count(); ++row)
-        if (const QStringList cells = grid.row_texts(row); !cells.join("").isEmpty())
-            lines << cells.join('|');
-    return lines;
-}
-
 // Two days of car 0001 and driver 0011, each with 10 minutes over the limit, 2 sudden accelerations and 1 sudden
 // braking: 21 marks off by the standard criteria. Their minutes hold speeds but no distance, so that every window
 // reads the summary's distance: on the 5th "12a4", which is no number, and on the 6th " 2000 ", which is 200.0 km
@@ -52,24 +42,13 @@ struct DamagedDistance : ProgramTest {
 
     void add_day(const QString& key, const QString& distance)
     {
-        const DayKey day = DayKey::from_text(key);
-        MinuteValues speeds{};
-        std::fill_n(&speeds[480], 80, 70);
-        std::fill_n(&speeds[500], 10, 90);
-        save_pack_day(database,
-                      {.CarCode = day.car,
-                       .DriveCode = day.driver,
-                       .StartDay = day.date,
-                       .StartTime = "0800",
-                       .EndDay = day.date,
-                       .EndTime = "1000",
-                       .Distance = distance,
-                       .Acceleration = "2",
-                       .Brack = "1",
-                       .LKEngin = "0",
-                       .Sec_Data = hex_pairs(speeds),
-                       .Sec_Distance_Data = decimal_groups(MinuteValues{}, 2)},
-                      app.Obj_Inspection, app.criteria());
+        DayRecord day = ten_minutes_over_the_limit(key);
+        day.Distance = distance;
+        day.Acceleration = "2";
+        day.Brack = "1";
+        day.LKEngin = "0";
+        day.Sec_Distance_Data = decimal_groups(MinuteValues{}, 2);
+        save_pack_day(database, day, app.Obj_Inspection, app.criteria());
         database.update("D_D1", {{"D_F1", key}, {"D_F16", "500"}, {"D_F30", "40.00"}});
     }
 
@@ -96,10 +75,10 @@ TEST_F(DamagedDistance, ADayIsShownAndScoredAlikeInEveryWindow)
         app.Obj_Report = selection_of(database, "0001", "0011", report.date);
         ASSERT_TRUE(open_daily_report(app));
         auto& window = app.windows().load<frmReport_DriveDay1>();
-        const QStringList total = lines_of(window, "VSFlexGrid7");
+        const QStringList total = filled_lines(window, "VSFlexGrid7");
         EXPECT_EQ(total.value(0).section('|', 0, 4), report.total) << report.date;
-        EXPECT_EQ(lines_of(window, "VSFlexGrid2").value(2).section('|', 1, 5), report.work) << report.date;
-        EXPECT_EQ(lines_of(window, "VSFlexGrid4").value(0), report.mark) << report.date;
+        EXPECT_EQ(filled_lines(window, "VSFlexGrid2").value(2).section('|', 1, 5), report.work) << report.date;
+        EXPECT_EQ(filled_lines(window, "VSFlexGrid4").value(0), report.mark) << report.date;
     }
 
     // The daily list scales the damaged day by its minutes, which drove nothing; the operation window opened from it
@@ -114,7 +93,7 @@ TEST_F(DamagedDistance, ADayIsShownAndScoredAlikeInEveryWindow)
     for (const auto& drive : drives) {
         type(daily_list, "TDBDate1", drive.date);
         click(daily_list, "SSCommand1");
-        EXPECT_THAT(lines_of(daily_list), ElementsAre(drive.listed));
+        EXPECT_THAT(filled_lines(daily_list), ElementsAre(drive.listed));
         click_cell(control<TextGrid>(daily_list, "VSFlexGrid1"), 0, 11);
         auto& graph = app.windows().load<frmReport_Operation>();
         auto& picture = control<PictureBox>(graph, "Picture2");
@@ -150,11 +129,7 @@ TEST_F(DamagedDistance, ADayIsShownAndScoredAlikeInEveryWindow)
     EXPECT_EQ(log.take().filter(QString(damaged) + " is no number").size(), 3);
 
     // The statistics have no row of the damaged day.
-    auto& statistics = show_selection_window<frmReport_Reference>(app, ST_DRIVER_DAY);
-    type(statistics, "TDBDate1_0", "03012024");
-    type(statistics, "TDBDate1_1", "03092024");
-    type(statistics, "tdbtxt2", "0011");
-    click(statistics, "Command1_2");
+    build_driver_days_of_march(app);
     // The start, km, over-speed minutes, accelerations, brakings, long over-speeds and the mark.
     EXPECT_THAT(database.column("SELECT D_F3 || ' ' || D_F8 || ' ' || D_F10 || ' ' || D_F11 || ' ' || D_F12 || ' ' "
                                 "|| D_F13 || ' ' || D_F15 FROM D_D5"),
@@ -168,7 +143,7 @@ TEST_F(DamagedDistance, ADayIsShownAndScoredAlikeInEveryWindow)
     control<QComboBox>(fuel, "Combo2").setEditText("24");
     choose(fuel, "Combo1", "03");
     choose(fuel, "TDBCombo4", "0001");
-    EXPECT_THAT(lines_of(fuel), ElementsAre("0001|24-03-05||40.00|", "0001|24-03-06|200|40.00|5"));
+    EXPECT_THAT(filled_lines(fuel), ElementsAre("0001|24-03-05||40.00|", "0001|24-03-06|200|40.00|5"));
 
     auto& maintenance = open<frm_Equipment>();
     choose(maintenance, "TDBCombo4", "0001");
@@ -191,8 +166,8 @@ TEST_F(DamagedDistance, ADayWithoutADistanceHasTheSameMarkInEveryWindow)
     app.Obj_Report = selection_of(database, "0001", "0011", "20240307");
     ASSERT_TRUE(open_daily_report(app));
     auto& report = app.windows().load<frmReport_DriveDay1>();
-    EXPECT_EQ(lines_of(report, "VSFlexGrid7").value(0).section('|', 4, 4), "0");
-    EXPECT_EQ(lines_of(report, "VSFlexGrid4").value(0), "Evaluation marks|979");
+    EXPECT_EQ(filled_lines(report, "VSFlexGrid7").value(0).section('|', 4, 4), "0");
+    EXPECT_EQ(filled_lines(report, "VSFlexGrid4").value(0), "Evaluation marks|979");
     click(report, "Command1_3");
     ASSERT_EQ(dialogs.printouts.size(), 1);
     EXPECT_TRUE(read_pdf(dialogs.printouts.at(0)).at(0).text.contains("Evaluation marks= 979"));
@@ -200,7 +175,7 @@ TEST_F(DamagedDistance, ADayWithoutADistanceHasTheSameMarkInEveryWindow)
     auto& daily_list = open<Frm_daydrive>();
     type(daily_list, "TDBDate1", "03072024");
     click(daily_list, "SSCommand1");
-    EXPECT_THAT(lines_of(daily_list),
+    EXPECT_THAT(filled_lines(daily_list),
                 ElementsAre("1|0001|0011|08 : 00|10 : 00|10|1|2|0|979|0.0|Seeing operation graph"));
     click_cell(control<TextGrid>(daily_list, "VSFlexGrid1"), 0, 11);
     const QStringList boxes = app.windows().load<frmReport_Operation>().values();

@@ -114,4 +114,14 @@ void screenshot(QWidget& widget, const QString& name)
     require(QDir().mkpath(folder) && widget.grab().save(folder + '/' + name + ".png"), "cannot write into " + folder);
 }
 
+QStringList filled_lines(const QWidget& window, const QString& grid_name)
+{
+    const auto& grid = control<TextGrid>(window, grid_name);
+    QStringList lines;
+    for (int row = 0; row < grid.row_count(); ++row)
+        if (const QStringList cells = grid.row_texts(row); !cells.join("").isEmpty())
+            lines << cells.join('|');
+    return lines;
+}
+
 } // namespace fenro

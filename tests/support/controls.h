@@ -35,6 +35,9 @@ void click_cell(TextGrid& grid, int row, int column);
 /// Types a text into an editable cell, or picks it from the cell's list, and ends the edit.
 void edit_cell(TextGrid& grid, int row, int column, const QString& text);
 
+/// The rows of a grid that hold anything, each with "|" between its cells.
+QStringList filled_lines(const QWidget& window, const QString& grid_name = "VSFlexGrid1");
+
 /// What a box, drop-down, label, button or group shows.
 QString text_of(const QWidget& window, const QString& name);
 

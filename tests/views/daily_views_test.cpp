@@ -30,21 +30,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The rows that hold anything, each with "|" between its cells.
-QStringList lines(const QWidget& window, const QString& name)
-{
-    const auto& grid = control<TextGrid>(window, name);
-    QStringList lines;
-    for (int row = 0; row < grid.row_count(); ++row)
-        if (const QStringList cells = grid.row_texts(row); !cells.join("").isEmpty())
-            lines << cells.join('|');
-    return lines;
-}
-
 QStringList column_of(const QWidget& window, const QString& name, int column)
 {
     QStringList cells;
-    for (const QString& line : lines(window, name))
+    for (const QString& line : filled_lines(window, name))
         cells << line.section('|', column, column);
     return cells;
 }
@@ -114,12 +103,12 @@ TEST_F(DailyViews, TheReportShowsTheDaysPeriodsTotalsAndMark)
     auto& window = open_report();
     EXPECT_EQ(text_of(window, "TDBText3") + text_of(window, "TDBText4"), "B-1Kim");
     EXPECT_EQ(window.focusWidget(), &control<TextGrid>(window, "VSFlexGrid1"));
-    EXPECT_THAT(lines(window, "VSFlexGrid1"),
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid1"),
                 ElementsAre("|09:09|09:12|Idle|00:03||||", "|08:00|08:59|Operation|00:59|||60.0|",
                             "|09:00|09:29|Non-Operation|00:30|||0.0|", "|09:30|10:00|Operation|00:31|||30.0|"));
-    EXPECT_THAT(lines(window, "VSFlexGrid7"), ElementsAre("Daily total|02:00|||90.0|"));
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid7"), ElementsAre("Daily total|02:00|||90.0|"));
     EXPECT_THAT(column_of(window, "VSFlexGrid2", 1), ElementsAre("", "01:30", "00:30", "02:00"));
-    EXPECT_THAT(lines(window, "VSFlexGrid2").mid(2),
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid2").mid(2),
                 ElementsAre("Non-operating hours|00:30|08 : 00 : 12|10 : 00 : 30|90.0Km|81Km",
                             "Total|02:00|연료소모량|22.5 L||"));
     // 1000 - (30 + 3 x 3 + 2 x 5 + 3) x 400 / 90
@@ -147,7 +136,7 @@ TEST_F(DailyViews, ConsumablesAreMatchedByItemAndFiveWorksOfTheDayAreListed)
     log_work(8, "240101", "0");
     auto& window = open_report();
     EXPECT_THAT(column_of(window, "VSFlexGrid6", 0), ElementsAre("품목0", "품목1", "품목2", "품목3", "품목4"));
-    EXPECT_THAT(lines(window, "VSFlexGrid5"),
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid5"),
                 ElementsAre("Engine oil|-50%", "Transmission oil|82%", "Brake oil|", "Clutch oil|0%", "Oil filter|10%",
                             "light oil Filter|55%", "TR Filter|70%", "Air Filter|78%", "Differential Oil|85%",
                             "Handle Oil|0%", "Tire|0%"));
@@ -170,8 +159,8 @@ TEST_F(DailyViews, AFigureThatCannotBeComputedLeavesOnlyItsOwnCellEmpty)
     // A day without a distance is scored as one of 0 km: its 52 marks off count unscaled.
     database.execute_script("DELETE FROM D_D3; UPDATE D_D1 SET D_F8 = NULL");
     auto& window = open_report();
-    EXPECT_THAT(lines(window, "VSFlexGrid1"), ElementsAre());
-    EXPECT_THAT(lines(window, "VSFlexGrid7"), ElementsAre("Daily total|||||"));
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid1"), ElementsAre());
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid7"), ElementsAre("Daily total|||||"));
     EXPECT_THAT(column_of(window, "VSFlexGrid4", 1), ElementsAre("948", "30", "3", "2", "1", "0", "0", "Good"));
     EXPECT_THAT(messages(), ElementsAre());
 
@@ -281,7 +270,7 @@ TEST_F(DailyViews, AShortStopNearTheEndOfTheDayKeepsTheLastMinuteInTheOperation)
     auto& window = open_report();
     EXPECT_THAT(column_of(window, "VSFlexGrid1", TripColumn::End).mid(1), ElementsAre("10:00"));
     EXPECT_THAT(column_of(window, "VSFlexGrid1", TripColumn::Duration).mid(1), ElementsAre("02:00"));
-    EXPECT_THAT(lines(window, "VSFlexGrid7"), ElementsAre("Daily total|02:00|||90.0|"));
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid7"), ElementsAre("Daily total|02:00|||90.0|"));
     EXPECT_THAT(column_of(window, "VSFlexGrid2", 1), ElementsAre("", "02:00", "00:00", "02:00"));
 }
 
@@ -327,7 +316,7 @@ TEST_F(DailyViews, EachRowIsPrintedAsLongAsItIsListedAndTheRowsAddUpToTheTotal)
             printed << time.captured();
         QStringList listed;
         int listed_minutes = 0;
-        for (const QString& line : lines(window, "VSFlexGrid1")) {
+        for (const QString& line : filled_lines(window, "VSFlexGrid1")) {
             const QStringList cells = line.split('|');
             listed << cells[TripColumn::Start] << cells[TripColumn::End] << cells[TripColumn::Duration];
             listed_minutes += minute_of_day(cells[TripColumn::Duration]);
@@ -383,7 +372,8 @@ TEST_F(DailyViews, TheUserFillsInAnEmptyRowAndItIsPrintedFromItsStartToItsEnd)
     EXPECT_THAT(messages(), ElementsAre(Text::EnterClockTime.str(), Text::EnterClockTime.str()));
 
     app.windows().Child_Show(window);
-    EXPECT_THAT(lines(window, "VSFlexGrid1").mid(4), ElementsAre("|10:30|11:15||||||Depot", "Mill|13:20|||||||Lunch"));
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid1").mid(4),
+                ElementsAre("|10:30|11:15||||||Depot", "Mill|13:20|||||||Lunch"));
     screenshot(window, "frmReport_DriveDay1_typed");
     click(window, "Command1_3");
     const std::string page = read_pdf(dialogs.printouts.value(0)).at(0).text.toStdString();
@@ -423,7 +413,7 @@ TEST_F(DailyViews, TheDailyListSortsAsNumbersAndFiltersByRoute)
             ('00010011240306', '0001', '0011', '0630', '1805', '1', '99', '0', '0', '0', '0');)");
     auto& window = open<Frm_daydrive>();
     query(window, "03052024");
-    EXPECT_THAT(lines(window, "VSFlexGrid1"),
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid1"),
                 ElementsAre("1|0002|0012|07 : 00|19 : 00|10|0|9|10|933|400.5|Seeing operation graph",
                             "2|0001|0011|06 : 30|18 : 05|9|1|10|2|837|123|Seeing operation graph",
                             "3|0003|0013|08 : 00|09 : 00|0|3|0|0|985||Seeing operation graph"));
@@ -445,7 +435,7 @@ TEST_F(DailyViews, TheDailyListSortsAsNumbersAndFiltersByRoute)
     }
 
     query(window, "03072024");
-    EXPECT_THAT(lines(window, "VSFlexGrid1"), ElementsAre());
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid1"), ElementsAre());
     EXPECT_THAT(messages(), ElementsAre(Text::NoData.str()));
 }
 
@@ -596,7 +586,7 @@ TEST_F(DailyViews, ThePeriodListIsFilteredAndExported)
     add_day();
     DB_Search_Data2(app, {"0001", "0007", "240305"});
     auto& window = open<frm_dayreport>();
-    EXPECT_THAT(lines(window, "VSFlexGrid1"),
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid1"),
                 ElementsAre("08:00|08:59|00:59|60.0|운행", "09:00|09:29|00:30||비운행", "09:30|10:00|00:31|30.0|운행"));
     click(window, "SSCommand1");
     EXPECT_THAT(column_of(window, "VSFlexGrid1", 0), ElementsAre("09:00"));
@@ -613,7 +603,7 @@ TEST_F(DailyViews, ThePeriodListIsFilteredAndExported)
     DB_Search_Data2(app, {"0001", "0007", "240309"});
     click(window, "SSCommand3");
     click(window, "Command5");
-    EXPECT_THAT(lines(window, "VSFlexGrid1"), ElementsAre());
+    EXPECT_THAT(filled_lines(window, "VSFlexGrid1"), ElementsAre());
     EXPECT_THAT(dialogs.opened_documents, ElementsAre());
 }
 
