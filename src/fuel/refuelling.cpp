@@ -46,11 +46,6 @@ void write_day(Database& database, const RefuelledDay& day, const QString& litre
         {{"D_F1", day.key}, {"D_F30", litres}, {"D_F31", mileage ? SqlValue(number_text(*mileage)) : std::nullopt}});
 }
 
-QString name_of(const Refuelling& entry)
-{
-    return (entry.car + "  " + entry.date + "  " + entry.litres).trimmed();
-}
-
 /// The date of an entry may come from the window rather than from its line.
 bool is_empty(const Refuelling& entry)
 {
@@ -128,13 +123,13 @@ SheetSave save_refuellings(Database& database, const Refuellings& entries, Refer
             written_keys << day->key;
             now_listed[row] = {entry.car, entry.date, entry.litres, day->key};
         } else {
-            save.skipped << name_of(entry);
+            save.skipped << name_of(entry.car, entry.date, entry.litres);
         }
     }
     // A day that an entry of this save wrote does not keep what the passed-over entry left in it.
     for (const Refuelling* entry : passed)
         if (const QString key = own_key(*entry); key.isEmpty() || !written_keys.contains(key))
-            save.passed_over << name_of(*entry);
+            save.passed_over << name_of(entry->car, entry->date, entry->litres);
     if (reference == ReferenceMileage::Renew)
         for (const auto& [car, days] : written)
             renew_reference_mileage(database, car, days);
