@@ -43,7 +43,8 @@ std::optional<qint64> day_tenths_km(QStringView text);
 std::optional<qint64> day_tenths_km(std::string_view utf8);
 /// The same in km.
 std::optional<double> day_km(QStringView text);
-/// The km of a car's total distance, read as a day's is, but nothing for an empty text too: a car without one.
+/// The km of a distance in 0.1 km, read as a day's is, but nothing for an empty text too: a car without a total, or a
+/// day entered by hand without a distance.
 std::optional<double> tenths_as_km(QStringView tenths);
 
 } // namespace fenro

@@ -107,6 +107,7 @@ RankingQuery frm_CarCondition::chosen_query() const
             .route = route_->currentText(),
             .ranked = ranked_->currentText() == Text::Car.str() ? Ranked::Cars : Ranked::Drivers,
             .basis = static_cast<RankingBasis>(std::max(0, basis_->findText(basis_->currentText()))),
+            .basis_text = basis_->currentText(),
             .shown_ranks = count == all_ranks ? std::nullopt : std::optional(integer_of(count))};
 }
 

@@ -144,7 +144,7 @@ Workbook Ranking::workbook() const
                    .columns = sheet_columns(headings(), {CellKind::Number, CellKind::Text, CellKind::Number}),
                    .active_cell = "A5"});
     book.set("B3", query.month.heading());
-    book.set("D3", figures[static_cast<int>(query.basis)].name.str() + Text::Basis.str());
+    book.set("D3", query.basis_text + Text::Basis.str());
     book.set("G3", query.route);
     book.append_list(rows);
     if (!average_row.isEmpty())

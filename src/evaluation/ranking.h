@@ -20,6 +20,9 @@ struct RankingQuery {
     QString route;
     Ranked ranked = Ranked::Cars;
     RankingBasis basis = RankingBasis::OverSpeedMinutes;
+    /// The sort list's text as it was chosen or typed, which heads the sheet. A query is made only when it names
+    /// `basis`.
+    QString basis_text;
     /// Without a value, all are shown.
     std::optional<int> shown_ranks;
 };

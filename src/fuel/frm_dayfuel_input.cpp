@@ -109,8 +109,8 @@ void Frm_dayfuel_input::Command2_Click()
     for (int row = 0; row < list_->row_count(); ++row)
         entries.push_back(
             {list_->text(row, CarColumn), dashed_date(date_->ymd6()), list_->text(row, LitresColumn), list_->key(row)});
-    tell_saved(app_.dialogs(), save_refuellings(app_.database(), entries, ReferenceMileage::Keep, listed_), Text::Saved,
-               Text::ChangedEntriesPassedOver);
+    tell_saved(app_.dialogs(), save_refuellings(app_.database(), entries, ReferenceMileage::Keep, &listed_),
+               Text::Saved, Text::ChangedEntriesPassedOver);
 }
 
 bool Frm_dayfuel_input::check_entry()

@@ -37,7 +37,7 @@ private:
     PictureButton* edit_;
     PictureButton* delete_;
     bool Edit_Mode = false;
-    /// The entries of the date as the list was filled with them, before anything was typed or deleted.
+    /// The entries of the date as their days hold them: as the list was filled with them, and as each save wrote them.
     Refuellings listed_;
 };
 

@@ -45,11 +45,6 @@ bool is_filled(const MileageLine& line)
     return !line.cells[Litres].trimmed().isEmpty() && !line.cells[KmPerLitre].trimmed().isEmpty();
 }
 
-QString name_of(const QString& car, const MileageLine& line)
-{
-    return (car + "  " + line.cells[Date] + "  " + line.cells[Litres]).trimmed();
-}
-
 /// False when the litres are no amount or the day is gone. 0 litres keep the km per litre that the line shows.
 bool save_line(Database& database, const MileageLine& line)
 {
@@ -137,6 +132,11 @@ MonthSummary summarise_month(const MileageLines& lines)
     return {litres, litres != 0 && count > 0 ? round_half_away(mileages / count, 2) : 0};
 }
 
+QString name_of(const QString& car, const QString& date, const QString& litres)
+{
+    return (car + "  " + date + "  " + litres).trimmed();
+}
+
 SheetSave save_month_sheet(Database& database, const QString& car, const MileageLines& lines,
                            const MileageLines& listed, const QString& reference)
 {
@@ -147,9 +147,9 @@ SheetSave save_month_sheet(Database& database, const QString& car, const Mileage
         const MileageLine& line = lines[row];
         if (!is_filled(line)) {
             if (row >= listed.size() || listed[row].cells != line.cells)
-                save.passed_over << name_of(car, line);
+                save.passed_over << name_of(car, line.cells[Date], line.cells[Litres]);
         } else if (!save_line(database, line)) {
-            save.skipped << name_of(car, line);
+            save.skipped << name_of(car, line.cells[Date], line.cells[Litres]);
         }
     }
     transaction.commit();

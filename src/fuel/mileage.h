@@ -70,6 +70,10 @@ struct SheetSave {
     bool complete() const { return skipped.isEmpty() && passed_over.isEmpty(); }
 };
 
+/// How a save names a line that it left unwritten: its car, date and litres, two blanks apart, and no blank at either
+/// end.
+QString name_of(const QString& car, const QString& date, const QString& litres);
+
 /// Writes the filled lines into their own days and `reference` into the car, as one transaction. `listed` holds the
 /// lines as the sheet showed them, so that a changed line that is not written can be told apart.
 SheetSave save_month_sheet(Database& database, const QString& car, const MileageLines& lines,

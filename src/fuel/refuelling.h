@@ -35,11 +35,12 @@ enum class ReferenceMileage {
 };
 
 /// Writes the litres and their km per litre into the days, as one transaction. An entry with an empty text is passed
-/// over. `listed` holds the entries as the list was filled with them, one for each of its first lines, so that the
-/// entries that the user emptied or cut short can be named. An emptied entry that no line was filled with counts as
-/// deleted and is not named. The save also names the entries that have no day, a day whose distance is no number, or no
-/// valid litres; those leave their days as stored.
+/// over. When given, `listed` holds the entries as their days hold them, one for each of the list's first lines, so
+/// that the entries that the user emptied or cut short can be named; once the save is committed, each entry that it
+/// wrote is the listed one of its line. An emptied entry that no line was listed with counts as deleted and is not
+/// named, and neither is a passed-over entry whose day another entry of the save wrote. The save also names the entries
+/// that have no day, a day whose distance is no number, or no valid litres; those leave their days as stored.
 SheetSave save_refuellings(Database& database, const Refuellings& entries, ReferenceMileage reference,
-                           const Refuellings& listed = {});
+                           Refuellings* listed = nullptr);
 
 } // namespace fenro

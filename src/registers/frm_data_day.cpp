@@ -18,7 +18,7 @@ QString km_as_tenths(const QString& km)
 
 QString shown_km(const QString& tenths)
 {
-    const std::optional<double> km = tenths.trimmed().isEmpty() ? std::nullopt : day_km(tenths);
+    const std::optional<double> km = tenths_as_km(tenths);
     return km ? format_number(*km, "0.0") : QString();
 }
 

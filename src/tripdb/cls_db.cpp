@@ -47,9 +47,4 @@ int Cls_DB::CAL_OVERSPEED_CNT(const QString& speeds) const
     return over_speed_minutes(speeds, day.speed_limit);
 }
 
-std::optional<int> Cls_DB::CAL_AVG() const
-{
-    return evaluation_mark(day.figures(day.OverSpeed_Count), app_.criteria());
-}
-
 } // namespace fenro

@@ -30,9 +30,6 @@ public:
 
     /// The minutes of a per-minute speed text that lie above the limit of the loaded day's car.
     int CAL_OVERSPEED_CNT(const QString& speeds) const;
-    /// The loaded day's mark by the criteria in force, from its OverSpeed_Count; nothing when its distance is no
-    /// number.
-    std::optional<int> CAL_AVG() const;
 
 private:
     Program& app_;

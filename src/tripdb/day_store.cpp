@@ -219,7 +219,7 @@ DayRecord load_day(Database& database, const DayKey& key, const Cls_Config& conf
     if (config.C_VAL && !day.StartDay.isEmpty()) {
         if (!day.Sec_Data.isEmpty())
             day.OverSpeed_Count = over_speed_minutes(day.Sec_Data, day.speed_limit);
-        if (const std::optional<int> mark = evaluation_mark(day.figures(day.OverSpeed_Count), config.criteria()))
+        if (const std::optional<int> mark = day.CAL_AVG(config.criteria()))
             day.Average_Value = *mark;
     }
     return day;

@@ -14,6 +14,11 @@ DayFigures DayRecord::figures(int over_speed_minutes) const
             .distance_tenths_km = day_tenths_km(Distance)};
 }
 
+std::optional<int> DayRecord::CAL_AVG(const Criteria& criteria) const
+{
+    return evaluation_mark(figures(OverSpeed_Count), criteria);
+}
+
 QString DayRecord::shift_drivers() const
 {
     const QString names = day_shift_driver.trimmed() + '/' + night_shift_driver.trimmed();

@@ -64,6 +64,10 @@ struct DayRecord {
     DayKey key() const { return {CarCode, DriveCode, StartDay}; }
     /// What the day is scored on, given its over-speed minutes. A distance that is no number leaves it without one.
     DayFigures figures(int over_speed_minutes) const;
+    /// The day's mark by its present counts, its OverSpeed_Count among them, and the criteria in force. A day that
+    /// holds no distance is scored as one of 0 km, unscaled, as the re-scorings and the daily list score it; nothing
+    /// when its distance is no number.
+    std::optional<int> CAL_AVG(const Criteria& criteria) const;
     /// "day shift/night shift"; empty when the day has neither name.
     QString shift_drivers() const;
     /// Whether the day ends on the date after its start, so that its end time lies past midnight. Any other end date,

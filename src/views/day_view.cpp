@@ -120,14 +120,9 @@ DayTotals day_totals(const DayGraph& graph, double km_per_litre)
     return totals;
 }
 
-std::optional<int> report_mark(const DayRecord& day, const Criteria& criteria)
-{
-    return evaluation_mark(day.figures(day.OverSpeed_Count), criteria);
-}
-
 QList<QStringList> mark_rows(const DayRecord& day, const Cls_Config& config)
 {
-    const std::optional<int> mark = report_mark(day, config.criteria());
+    const std::optional<int> mark = day.CAL_AVG(config.criteria());
     const DayFigures figures = day.figures(day.OverSpeed_Count);
     return {{Text::EvaluationMarks, mark ? mark_text(*mark) : QString()},
             {Text::OverspeedCount, QString::number(figures.over_speed_minutes)},

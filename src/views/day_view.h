@@ -44,10 +44,6 @@ struct DayTotals {
 
 DayTotals day_totals(const DayGraph& graph, double km_per_litre);
 
-/// By the day's present counts and the criteria in force. A day that holds no distance is scored as one of 0 km,
-/// unscaled, as the re-scorings and the daily list score it; nothing when its distance is no number.
-std::optional<int> report_mark(const DayRecord& day, const Criteria& criteria);
-
 /// Caption and value of the mark, of each count and of the two sensors.
 QList<QStringList> mark_rows(const DayRecord& day, const Cls_Config& config);
 

@@ -201,7 +201,7 @@ void frmReport_DriveDay1::Print_Click()
                        .selection = selection_,
                        .Print_Rows = print_rows(operations_->all_texts()),
                        .work = totals_.work,
-                       .mark = report_mark(graph_.day, app_.criteria()),
+                       .mark = graph_.day.CAL_AVG(app_.criteria()),
                        .remark = remark_->toPlainText(),
                        .total_distance = totals_.distance,
                        .Empty_Distance = totals_.Empty_Distance,

@@ -1,6 +1,7 @@
 #include "common/digit_texts.h"
 #include "evaluation/frm_car_condition.h"
 #include "evaluation_test.h"
+#include "platform/text.h"
 #include "support/xlsx.h"
 #include "texts/evaluation.h"
 #include "texts/standard.h"
@@ -198,21 +199,33 @@ TEST_F(MonthlyRanking, TheSheetIsHeadedByTheQueryThatItHolds)
     EXPECT_EQ(sheet.last_row(), 6);
 }
 
-// Before a query the sheet takes the month list's text as it stands, read as the query reads it.
-TEST_F(MonthlyRanking, TheSheetBeforeAnyQueryIsHeadedByTheMonthList)
+// Before a query the sheet takes the lists' texts as they stand: the month read as the query reads it, the sort list's
+// text, typed or chosen, followed directly by the word of the sheet's language.
+TEST_F(MonthlyRanking, TheSheetBeforeAnyQueryIsHeadedByTheListsAsTheyStand)
 {
     const struct {
+        Language language;
         const char* month;
-        const char* heading;
-    } cases[] = {{"", "20/"}, {"2024/03", "2024/03"}, {"202403", "2024/03"}};
+        std::optional<QString> basis; ///< as it is typed; without it, the list shows its first choice
+        QString row;
+    } cases[] = {
+        {Language::English, "", {}, "Year/month:|20/|Bad operation:|Overspeed Freq.basis||Route number:|ALL"},
+        {Language::English, "2024/03", "xyz", "Year/month:|2024/03|Bad operation:|xyzbasis||Route number:|ALL"},
+        {Language::English, "202403", "", "Year/month:|2024/03|Bad operation:|basis||Route number:|ALL"},
+        {Language::English, "2024/03", Text::AverageMarks.str(),
+         "Year/month:|2024/03|Bad operation:|Average marksbasis||Route number:|ALL"},
+        {Language::Korean, "2024/03", "xyz", "xyz 기준"},
+        {Language::Chinese, "2024/03", "xyz", "xyz为准"},
+    };
     for (const auto& c : cases) {
+        install_language(c.language);
         auto& window = open<frm_CarCondition>();
         type(window, "Combo4", c.month);
+        if (c.basis)
+            type(window, "Combo2", *c.basis);
         click(window, "Command5");
         const XlsxSheet sheet(dialogs.opened_documents.takeLast());
-        EXPECT_EQ(sheet.row(3).join('|'),
-                  "Year/month:|" + QString(c.heading) + "|Bad operation:|Overspeed Freq.basis||Route number:|ALL")
-            << c.month;
+        EXPECT_EQ(c.language == Language::English ? sheet.row(3).join('|') : sheet.value("D3"), c.row) << c.month;
         EXPECT_EQ(sheet.last_row(), 4);
         click(window, "Command3");
     }

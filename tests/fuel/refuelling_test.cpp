@@ -7,6 +7,8 @@
 #include "texts/fuel.h"
 #include "texts/standard.h"
 
+#include <functional>
+
 namespace fenro {
 namespace {
 
@@ -121,6 +123,83 @@ TEST_F(DailyRefuelling, SaveNamesTheEntriesThatWereEmptiedAndClaimsNoSuccess)
     for (const char* unnamed : {"0003", "50"})
         EXPECT_THAT(told_now, Not(HasSubstr(unnamed))) << unnamed;
     EXPECT_EQ(stored_fuel(), Rows({{"00010502240305", "30", ""}, {"00030501240305", "20", "5"}}));
+}
+
+// The warning names a deleted entry only while its day still holds the litres that the list showed: not when an entry
+// of the same save wrote the day anew, and also when the day got them from an earlier save of the same list.
+TEST_F(DailyRefuelling, SaveNamesADeletedEntryOnlyWhileItsDayKeepsItsLitres)
+{
+    add_day("00030501240305", 1000, {{"D_F30", "20"}});
+    const QString saved = Text::Saved.str();
+    const QString warning = Text::ChangedEntriesPassedOver.str();
+    const auto choose_row = [&](int row) { click_cell(grid_of(window), row, 0); };
+    const auto remove = [&](int row) {
+        choose_row(row);
+        click(window, "SSCommand3");
+    };
+    const auto save = [&] { click(window, "Command2"); };
+    const struct {
+        const char* sequence;
+        std::function<void()> steps;
+        QStringList told;
+        Rows stored;
+    } cases[] = {
+        {"deleted, registered again, saved",
+         [&] {
+             remove(1);
+             enter("0003", "25");
+             save();
+         },
+         {saved},
+         {{"00010502240305", "30", "6.67"}, {"00030501240305", "25", "4"}}},
+        {"registered, saved, deleted, registered again, saved",
+         [&] {
+             enter("0002", "20");
+             save();
+             remove(2);
+             enter("0002", "25");
+             save();
+         },
+         {saved, saved},
+         {{"00010502240305", "30", "6.67"}, {"00020501240305", "25", "5"}, {"00030501240305", "20", "5"}}},
+        {"registered, saved, deleted, saved",
+         [&] {
+             enter("0002", "20");
+             save();
+             remove(2);
+             save();
+         },
+         {saved, warning + "\n0002  24-03-05  20"},
+         {{"00010502240305", "30", "6.67"}, {"00020501240305", "20", "6.25"}, {"00030501240305", "20", "5"}}},
+        {"deleted, another car registered, saved",
+         [&] {
+             remove(1);
+             enter("0002", "25");
+             save();
+         },
+         {warning + "\n0003  24-03-05  20"},
+         {{"00010502240305", "30", "6.67"}, {"00020501240305", "25", "5"}, {"00030501240305", "20", ""}}},
+        {"edited, saved",
+         [&] {
+             choose_row(1);
+             click(window, "SSCommand2");
+             enter("0003", "25");
+             save();
+         },
+         {saved},
+         {{"00010502240305", "30", "6.67"}, {"00030501240305", "25", "4"}}},
+    };
+    for (const auto& c : cases) {
+        database.execute("UPDATE D_D1 SET D_F30 = NULL, D_F31 = NULL WHERE D_F2 = '0002'");
+        database.execute("UPDATE D_D1 SET D_F30 = '20', D_F31 = NULL WHERE D_F2 = '0003'");
+        type(window, "TDBDate1", "03062024");
+        type(window, "TDBDate1", "03052024");
+        ASSERT_EQ(listed(window), Rows({{"0001", "30"}, {"0003", "20"}})) << c.sequence;
+
+        c.steps();
+        EXPECT_EQ(messages(), c.told) << c.sequence;
+        EXPECT_EQ(stored_fuel(), c.stored) << c.sequence;
+    }
 }
 
 struct FuelSheetImport : FuelTest {

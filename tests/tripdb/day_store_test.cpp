@@ -119,7 +119,7 @@ TEST_F(DayStore, TheLoadedDayIsCountedByItsCarsLimitAndMarkedByTheCriteriaInForc
     Obj_DB(app).load_day(day.key());
     EXPECT_EQ(Obj_DB(app).CAL_OVERSPEED_CNT("555A5BFF"), 1);
     app.Obj_Config.B_Val2 = 900;
-    EXPECT_EQ(Obj_DB(app).CAL_AVG(), 858);
+    EXPECT_EQ(Obj_DB(app).day.CAL_AVG(app.criteria()), 858);
 }
 
 TEST_F(DayStore, PagingFindsTheNearestDayAndLeavesNothingOfTheLastOne)
