@@ -78,8 +78,8 @@ void frm_fuelexcell::Command1_Click()
     for (int row = 0; row < list_->row_count(); ++row)
         entries.push_back({list_->text(row, CarColumn), list_->text(row, DateColumn), list_->text(row, LitresColumn)});
     if (!entries.empty())
-        tell_saved(app_.dialogs(), save_refuellings(app_.database(), entries, ReferenceMileage::Renew), Text::Saved,
-                   Text::ChangedEntriesPassedOver);
+        tell_saved(app_.dialogs(), save_refuellings(app_.database(), entries, ReferenceMileage::Renew, &saved_),
+                   Text::Saved, Text::ChangedEntriesPassedOver);
 }
 
 } // namespace fenro

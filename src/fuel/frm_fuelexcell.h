@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/child_window.h"
+#include "fuel/refuelling.h"
 #include "platform/widgets/boxes.h"
 #include "platform/widgets/text_grid.h"
 
@@ -18,6 +19,8 @@ private:
 
     ValueBox* Sheet_Path = new ValueBox("TDBText4", 40);
     TextGrid* list_ = new TextGrid("VSFlexGrid1");
+    /// What the days hold of the list's lines since its last save, so that a line emptied after it is named.
+    Refuellings saved_;
 };
 
 } // namespace fenro

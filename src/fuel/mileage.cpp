@@ -137,22 +137,27 @@ QString name_of(const QString& car, const QString& date, const QString& litres)
     return (car + "  " + date + "  " + litres).trimmed();
 }
 
-SheetSave save_month_sheet(Database& database, const QString& car, const MileageLines& lines,
-                           const MileageLines& listed, const QString& reference)
+SheetSave save_month_sheet(Database& database, const QString& car, const MileageLines& lines, MileageLines& listed,
+                           const QString& reference)
 {
     Transaction transaction(database);
     set_reference_mileage(database, car, reference);
     SheetSave save;
+    MileageLines now_listed = listed;
+    now_listed.resize(std::max(now_listed.size(), lines.size()));
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const MileageLine& line = lines[row];
         if (!is_filled(line)) {
             if (row >= listed.size() || listed[row].cells != line.cells)
                 save.passed_over << name_of(car, line.cells[Date], line.cells[Litres]);
-        } else if (!save_line(database, line)) {
+        } else if (save_line(database, line)) {
+            now_listed[row] = line;
+        } else {
             save.skipped << name_of(car, line.cells[Date], line.cells[Litres]);
         }
     }
     transaction.commit();
+    listed = std::move(now_listed);
     return save;
 }
 

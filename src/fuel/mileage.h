@@ -75,9 +75,10 @@ struct SheetSave {
 QString name_of(const QString& car, const QString& date, const QString& litres);
 
 /// Writes the filled lines into their own days and `reference` into the car, as one transaction. `listed` holds the
-/// lines as the sheet showed them, so that a changed line that is not written can be told apart.
-SheetSave save_month_sheet(Database& database, const QString& car, const MileageLines& lines,
-                           const MileageLines& listed, const QString& reference);
+/// lines as their days hold them, so that a changed line that is not written can be told apart; once the save is
+/// committed, it holds the lines that it wrote.
+SheetSave save_month_sheet(Database& database, const QString& car, const MileageLines& lines, MileageLines& listed,
+                           const QString& reference);
 
 struct MileageSearch {
     /// When not empty, it overrules the route.

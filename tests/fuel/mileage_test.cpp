@@ -118,6 +118,22 @@ TEST_F(MonthSheet, SaveNamesTheChangedRowsThatItPassesOverAndClaimsNoSuccess)
     EXPECT_EQ(mileage_totals(database, may).at(0).cells, total);
 }
 
+TEST_F(MonthSheet, ALineThatWasSavedAndThenEmptiedIsNamedWhileItsDayKeepsItsLitres)
+{
+    const int empty_day = 4; // 24-05-31, listed without litres or km per litre
+    edit_cell(sheet, empty_day, MileageLine::Litres, "25");
+    click(window, "Command2");
+    EXPECT_THAT(told(), HasSubstr(Text::OperationSuccess.str().toStdString()));
+
+    edit_cell(sheet, empty_day, MileageLine::Litres, "");
+    edit_cell(sheet, empty_day, MileageLine::KmPerLitre, "");
+    click(window, "Command2");
+    const std::string told_now = told();
+    EXPECT_THAT(told_now, HasSubstr(Text::ChangedRowsPassedOver.str().toStdString() + "\n0001  24-05-31"));
+    EXPECT_THAT(told_now, Not(HasSubstr(Text::OperationSuccess.str().toStdString())));
+    EXPECT_THAT(stored_fuel(), testing::Contains(QStringList({"00010501240531", "25.00", "4.00"})));
+}
+
 TEST_F(MonthSheet, ADayWhoseDistanceIsNoNumberShowsNoFigureAndKeepsWhatIsStored)
 {
     add_day("00010501240510", 0, {{"D_F8", "12a4"}, {"D_F30", "10.00"}});

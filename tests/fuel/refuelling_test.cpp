@@ -255,6 +255,13 @@ TEST_F(FuelSheetImport, SavesTheDaysAndEachCarsOwnReference)
     EXPECT_THAT(messages(), ElementsAre(Text::ChangedEntriesPassedOver.str() + "\n0001  24-10-31"));
     EXPECT_EQ(stored_fuel().at(1), QStringList({"00010501241031", "30", "6.67"}));
     EXPECT_EQ(stored_fuel().at(2), QStringList({"00020501241003", "12", "12.5"}));
+
+    // So does a line emptied whole after the save that wrote it.
+    for (int column = 0; column < 3; ++column)
+        edit_cell(grid_of(window), 3, column, "");
+    click(window, "Command1");
+    EXPECT_THAT(messages(), ElementsAre(Text::ChangedEntriesPassedOver.str() + "\n0001  24-10-31\n0003  24-10-03  0"));
+    EXPECT_EQ(stored_fuel().at(3), QStringList({"00030501241003", "0", ""}));
 }
 
 TEST_F(FuelSheetImport, NamesBadFilesAndCellsAndStoresNoneOfThem)
