@@ -15,4 +15,18 @@ inline QStringList texts_of(const Surface& surface)
     return texts;
 }
 
+/// The numbers of the scales left of `plot_left` whose middle lies strictly between two heights, from the top down.
+inline QStringList numbers_between(const Surface& surface, double plot_left, double top, double bottom)
+{
+    QStringList numbers;
+    for (const DrawnText& text : surface.drawn<DrawnText>()) {
+        const QRectF bounds = surface.bounds(text);
+        bool number = false;
+        text.text.toInt(&number);
+        if (number && bounds.right() <= plot_left && bounds.center().y() > top && bounds.center().y() < bottom)
+            numbers << text.text;
+    }
+    return numbers;
+}
+
 } // namespace fenro
