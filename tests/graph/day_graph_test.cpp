@@ -242,19 +242,6 @@ TEST(GraphFrame, LabelsTheZoomAndTheScales)
     EXPECT_TRUE(drawn_in<DrawnLine>(surface, 0x800080).empty());
 }
 
-/// The heights of the dotted lines across the plot strictly between two heights, from the top down.
-std::vector<double> rulings_between(const Surface& surface, const GraphLayout& at, double top, double bottom)
-{
-    std::vector<double> heights;
-    for (const DrawnLine& line : surface.drawn<DrawnLine>()) {
-        const double y = line.from.y();
-        if (line.pen.style == LineStyle::Dotted && line.from.x() == at.Graph_Left && line.to.y() == y &&
-            y > top + 0.01 && y < bottom - 0.01)
-            heights.push_back(y);
-    }
-    return heights;
-}
-
 TEST(GraphFrame, TheRpmAndSpeedLinesAreCountedTogetherFromTheTopOfTheRpmBand)
 {
     // CInt((RPM band units + top speed) / 10 - 1) lines, of which the RPM band takes its units \ 10 and labels all but
@@ -278,7 +265,8 @@ TEST(GraphFrame, TheRpmAndSpeedLinesAreCountedTogetherFromTheTopOfTheRpmBand)
             SCOPED_TRACE(testing::Message() << c.top << " km/h, " << c.rpm << " rpm, target " << int(target));
             Surface surface(window_scale);
             const GraphLayout at = DB_1440_DB({}, surface, config, {target});
-            const std::vector<double> lines = rulings_between(surface, at, at.Graph_Speed_Top, at.Graph_Speed_Base);
+            const std::vector<double> lines =
+                rulings_between(surface, at.Graph_Left, at.Graph_Speed_Top, at.Graph_Speed_Base);
             ASSERT_EQ(lines.size(), c.speeds.size());
             for (qsizetype i = 0; i < c.speeds.size(); ++i)
                 EXPECT_NEAR(lines[i], at.Make_Y(c.speeds[i].toInt()), 0.01) << c.speeds[i];

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace fenro {
 
 /// In the order in which they were drawn.
@@ -27,6 +29,19 @@ inline QStringList numbers_between(const Surface& surface, double plot_left, dou
             numbers << text.text;
     }
     return numbers;
+}
+
+/// The heights of the dotted lines from `plot_left` across the plot, strictly between two heights, from the top down.
+inline std::vector<double> rulings_between(const Surface& surface, double plot_left, double top, double bottom)
+{
+    std::vector<double> heights;
+    for (const DrawnLine& line : surface.drawn<DrawnLine>()) {
+        const double y = line.from.y();
+        if (line.pen.style == LineStyle::Dotted && line.from.x() == plot_left && line.to.y() == y && y > top + 0.01 &&
+            y < bottom - 0.01)
+            heights.push_back(y);
+    }
+    return heights;
 }
 
 } // namespace fenro
