@@ -150,9 +150,10 @@ private:
         return left;
     }
 
-    // The RPM and speed lines are counted from the top of the RPM band down, the last one at or above 10 km/h, and
-    // the line on the border between the two bands carries no label. Each band's lines lie at its own values, so
-    // that an RPM band which ends between two lines does not shift the speeds.
+    // (RPM units + top speed) / 10 - 1 lines, rounded halves to even, run down from the top of the RPM band, so that a
+    // top of 62 km/h is ruled down to 12. The RPM band takes its units / 10 of them, rounded likewise, and the last of
+    // those, on its border with the speeds, carries no number. Each band's lines lie at its own values, so that an RPM
+    // band which ends between two lines does not shift the speeds. The distance band holds 10 km, two units a km.
     void draw_value_grid()
     {
         rule(at_.status_middle(), grid_);
