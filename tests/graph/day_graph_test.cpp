@@ -259,34 +259,38 @@ TEST(GraphFrame, TheRpmAndSpeedLinesAreCountedTogetherFromTheTopOfTheRpmBand)
         {75, 0, {"65", "55", "45", "35", "25", "15"}, {}},
         {65, 3500, {"55", "45", "35", "25", "15"}, {"3000", "2500", "2000", "1500", "1000", "500"}},
     };
+    const SecondGraph hour({.Sec_Sec_Data = QString("32").repeated(seconds_per_hour)}, 80);
     for (const auto& c : cases) {
         const Cls_Config config{.C_RPM = c.rpm > 0, .Graph_Max_Speed = c.top, .Graph_Max_Rpm = std::max(c.rpm, 1)};
-        for (const Out_Direction target : {Out_Direction::Screen, Out_Direction::InsidePage, Out_Direction::FullPage}) {
-            SCOPED_TRACE(testing::Message() << c.top << " km/h, " << c.rpm << " rpm, target " << int(target));
-            Surface surface(window_scale);
-            const GraphLayout at = DB_1440_DB({}, surface, config, {target});
-            const std::vector<double> lines =
-                rulings_between(surface, at.Graph_Left, at.Graph_Speed_Top, at.Graph_Speed_Base);
-            ASSERT_EQ(lines.size(), c.speeds.size());
-            for (qsizetype i = 0; i < c.speeds.size(); ++i)
-                EXPECT_NEAR(lines[i], at.Make_Y(c.speeds[i].toInt()), 0.01) << c.speeds[i];
-            if (target != Out_Direction::Screen)
-                continue;
-
-            EXPECT_EQ(numbers_between(surface, at.Graph_Left, at.Graph_Speed_Top, at.Graph_Speed_Base), c.speeds);
-            EXPECT_EQ(numbers_between(surface, at.Graph_Left, at.Graph_Status_Base, at.Graph_Speed_Top), c.rpms);
-            // Each ends one "0" left of the plot, and is centred on its line.
-            for (const DrawnText& number : surface.drawn<DrawnText>()) {
-                const QRectF bounds = surface.bounds(number);
-                const int value = number.text.toInt();
-                const bool rpm = c.rpms.contains(number.text);
-                if (bounds.right() > at.Graph_Left || bounds.bottom() > at.Graph_Speed_Base ||
-                    (!rpm && !c.speeds.contains(number.text)))
+        for (const Out_Direction target : {Out_Direction::Screen, Out_Direction::InsidePage, Out_Direction::FullPage})
+            for (const bool day : {true, false}) {
+                SCOPED_TRACE(testing::Message() << c.top << " km/h, " << c.rpm << " rpm, target " << int(target)
+                                                << (day ? ", day" : ", hour"));
+                Surface surface(window_scale);
+                const GraphLayout at =
+                    day ? DB_1440_DB({}, surface, config, {target}) : DB_3600_DB(hour, surface, config, {target});
+                const std::vector<double> lines =
+                    rulings_between(surface, at.Graph_Left, at.Graph_Speed_Top, at.Graph_Speed_Base);
+                ASSERT_EQ(lines.size(), c.speeds.size());
+                for (qsizetype i = 0; i < c.speeds.size(); ++i)
+                    EXPECT_NEAR(lines[i], at.Make_Y(c.speeds[i].toInt()), 0.01) << c.speeds[i];
+                if (target != Out_Direction::Screen)
                     continue;
-                EXPECT_NEAR(bounds.right(), at.Graph_Left - surface.text_width("0", Font{8}), 0.01) << value;
-                EXPECT_NEAR(bounds.center().y(), rpm ? at.Make_Y_R(value / 100) : at.Make_Y(value), 0.01) << value;
+
+                EXPECT_EQ(numbers_between(surface, at.Graph_Left, at.Graph_Speed_Top, at.Graph_Speed_Base), c.speeds);
+                EXPECT_EQ(numbers_between(surface, at.Graph_Left, at.Graph_Status_Base, at.Graph_Speed_Top), c.rpms);
+                // Each ends one "0" left of the plot, and is centred on its line.
+                for (const DrawnText& number : surface.drawn<DrawnText>()) {
+                    const QRectF bounds = surface.bounds(number);
+                    const int value = number.text.toInt();
+                    const bool rpm = c.rpms.contains(number.text);
+                    if (bounds.right() > at.Graph_Left || bounds.bottom() > at.Graph_Speed_Base ||
+                        (!rpm && !c.speeds.contains(number.text)))
+                        continue;
+                    EXPECT_NEAR(bounds.right(), at.Graph_Left - surface.text_width("0", Font{8}), 0.01) << value;
+                    EXPECT_NEAR(bounds.center().y(), rpm ? at.Make_Y_R(value / 100) : at.Make_Y(value), 0.01) << value;
+                }
             }
-        }
     }
 }
 
