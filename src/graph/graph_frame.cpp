@@ -2,6 +2,7 @@
 
 #include "common/digit_texts.h"
 #include "graph/labels.h"
+#include "platform/rounding.h"
 #include "texts/standard.h"
 
 #include <algorithm>
@@ -126,48 +127,83 @@ private:
             labels.add(time_label(i));
     }
 
-    /// The grid lines of a band lie ten units apart, and count down by `step` from the value on its upper edge.
-    void draw_scale(double top, int top_value, int step)
+    /// A band's grid lines lie ten units apart below `top`, counting down by `step` from `top_value`. The first
+    /// `labelled` of them carry their value, `anchor` of it on `at_x`, wherever the label stays inside the band.
+    /// Returns the left edge of the widest label: the right edge of the band's title.
+    double draw_scale(double top, int top_value, int step, int lines, int labelled, double at_x, Anchor anchor)
     {
         const double pitch = 10 * at_.Graph_Y_Step;
-        const double x = at_.Graph_Left - surface_.text_width("0", font_);
         const double height = label_room(surface_, {{}, "0", font_}).height();
         const int stride = label_stride(height, pitch);
-        for (int line = 1; line * step < top_value; ++line) {
+        double left = at_.Graph_Left;
+        for (int line = 1; line <= lines && line * step < top_value; ++line) {
             const double y = top + line * pitch;
             const int value = top_value - line * step;
             rule(y, grid_);
             const bool clear_of_edge = pitch * value / step >= height / 2;
-            if ((line % stride == 0 || top_value == 2 * step) && clear_of_edge)
-                surface_.text({x, y}, QString::number(value), font_, anchor::middle_right);
+            if (line <= labelled && (line % stride == 0 || lines == 1) && clear_of_edge) {
+                const DrawnText label{{at_x, y}, QString::number(value), font_, anchor};
+                surface_.text(label.at, label.text, label.font, label.anchor);
+                left = std::min(left, surface_.bounds(label).left());
+            }
         }
+        return left;
     }
 
+    // (RPM units + top speed) / 10 - 1 lines, rounded halves to even, run down from the top of the RPM band, so that a
+    // top of 62 km/h is ruled down to 12. The RPM band takes its units / 10 of them, rounded likewise, and the last of
+    // those, on its border with the speeds, carries no number. Each band's lines lie at its own values, so that an RPM
+    // band which ends between two lines does not shift the speeds. The distance band holds 10 km, two units a km.
     void draw_value_grid()
     {
         rule(at_.status_middle(), grid_);
-        draw_scale(at_.Graph_Status_Base, at_.Graph_Max_Rpm, Graph_Rpm_Step);
-        draw_scale(at_.Graph_Speed_Top, at_.Graph_Max_Speed, 10);
-        draw_scale(at_.Graph_Speed_Base, 10, 5);
+        const double rpm_units = at_.Graph_Max_Rpm * 10.0 / Graph_Rpm_Step;
+        const int lines = round_half_even((rpm_units + at_.Graph_Max_Speed) / 10 - 1);
+        const int rpm_lines = round_half_even(rpm_units) / 10;
+        const double numbers_x = at_.Graph_Left - surface_.text_width("0", font_);
+        rpm_numbers_left_ = draw_scale(at_.Graph_Status_Base, at_.Graph_Max_Rpm, Graph_Rpm_Step,
+                                       std::min(lines, rpm_lines), rpm_lines - 1, numbers_x, anchor::middle_right);
+        speed_numbers_left_ = draw_scale(at_.Graph_Speed_Top, at_.Graph_Max_Speed, 10, lines - rpm_lines,
+                                         lines - rpm_lines, numbers_x, anchor::middle_right);
+        const int distance_lines = round_half_even(Graph_Band_Units / 10.0 - 1);
+        distance_numbers_left_ = draw_scale(at_.Graph_Speed_Base, Graph_Band_Units / 2, 5, distance_lines,
+                                            distance_lines, at_.Graph_Left, {1.5, 0.5});
     }
 
-    /// The label column between two heights, less the room of the scale's numbers.
-    QRectF title_cell(double top, double bottom, int digits) const
+    /// The label column between two heights, left of the band's numbers.
+    QRectF title_cell(double top, double bottom, double numbers_left) const
     {
-        const double digit = surface_.text_width("0", font_);
-        return {QPointF(at_.Graph_Label_X + digit / 2, top), QPointF(at_.Graph_Left - (digits + 1.5) * digit, bottom)};
+        const double gap = surface_.text_width("0", font_) / 2;
+        return {QPointF(at_.Graph_Label_X + gap, top), QPointF(numbers_left - gap, bottom)};
+    }
+
+    /// `anchor` of the title on the middle of the label column at `y`. Where that would cross the outline or touch the
+    /// band's numbers, it moves as little as keeps it inside `cell`; only a title wider than the cell is broken or set
+    /// smaller.
+    void draw_title_at(double y, Anchor anchor, const QString& title, const QRectF& cell)
+    {
+        DrawnText text{{(at_.Graph_Label_X + at_.Graph_Left) / 2, y}, title, font_, anchor};
+        const QRectF room = surface_.bounds(text);
+        if (room.width() > cell.width())
+            return draw_title(surface_, cell, title, font_);
+        text.at.rx() += std::clamp(0.0, cell.left() - room.left(), cell.right() - room.right());
+        surface_.text(text.at, text.text, text.font, text.anchor);
     }
 
     void draw_titles()
     {
         const double middle = (at_.Graph_Speed_Top + at_.Graph_Speed_Base) / 2;
         const double line = surface_.text_height(font_);
-        draw_title(surface_, title_cell(at_.Graph_Top, at_.Graph_Status_Base, 0), Text::OperationStatus, font_);
-        draw_title(surface_, title_cell(middle - 1.5 * line, middle + 0.5 * line, 3), Text::DrivingSpeed, font_);
-        draw_title(surface_, title_cell(middle + line, middle + 2 * line, 3), "(Km/h)", font_);
-        draw_title(surface_, title_cell(at_.Graph_Speed_Base, at_.Graph_Bottom, 1), Text::TotalDrivingDistance, font_);
+        draw_title_at(at_.status_middle(), {0.7, 0.5}, Text::OperationStatus,
+                      title_cell(at_.Graph_Top, at_.Graph_Status_Base, at_.Graph_Left));
+        draw_title_at(middle, {0.7, 1}, Text::DrivingSpeed,
+                      title_cell(middle - 1.5 * line, middle + 0.5 * line, speed_numbers_left_));
+        draw_title_at(middle, {0.7, -1}, "(Km/h)", title_cell(middle + line, middle + 2 * line, speed_numbers_left_));
+        draw_title_at((at_.Graph_Speed_Base + at_.Graph_Bottom) / 2, {0.6, 0.5}, Text::TotalDrivingDistance,
+                      title_cell(at_.Graph_Speed_Base, at_.Graph_Bottom, distance_numbers_left_));
         if (at_.Graph_Max_Rpm > 0)
-            draw_title(surface_, title_cell(at_.Graph_Status_Base, at_.Graph_Speed_Top, 4), "R.P.M", font_);
+            draw_title_at((at_.Graph_Status_Base + at_.Graph_Speed_Top) / 2, {0.7, 0.5}, "R.P.M",
+                          title_cell(at_.Graph_Status_Base, at_.Graph_Speed_Top, rpm_numbers_left_));
     }
 
     Surface& surface_;
@@ -176,6 +212,9 @@ private:
     Font font_;
     Font time_font_;
     Pen grid_;
+    double rpm_numbers_left_ = 0;
+    double speed_numbers_left_ = 0;
+    double distance_numbers_left_ = 0;
 };
 
 } // namespace

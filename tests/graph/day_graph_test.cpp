@@ -3,6 +3,7 @@
 #include "sample/sample_day.h"
 #include "support/drawn_texts.h"
 #include "support/testing.h"
+#include "texts/standard.h"
 
 namespace fenro {
 namespace {
@@ -241,6 +242,132 @@ TEST(GraphFrame, LabelsTheZoomAndTheScales)
     EXPECT_TRUE(drawn_in<DrawnLine>(surface, 0x800080).empty());
 }
 
+TEST(GraphFrame, TheRpmAndSpeedLinesAreCountedTogetherFromTheTopOfTheRpmBand)
+{
+    // CInt((RPM band units + top speed) / 10 - 1) lines, of which the RPM band takes its units \ 10 and labels all but
+    // the last; ties go to the even count.
+    const struct {
+        int top;
+        int rpm;
+        QStringList speeds;
+        QStringList rpms;
+    } cases[] = {
+        {60, 0, {"50", "40", "30", "20", "10"}, {}},
+        {62, 0, {"52", "42", "32", "22", "12"}, {}},
+        {62, 3000, {"52", "42", "32", "22", "12"}, {"2500", "2000", "1500", "1000", "500"}},
+        {65, 0, {"55", "45", "35", "25", "15", "5"}, {}},
+        {75, 0, {"65", "55", "45", "35", "25", "15"}, {}},
+        {65, 3500, {"55", "45", "35", "25", "15"}, {"3000", "2500", "2000", "1500", "1000", "500"}},
+    };
+    const SecondGraph hour({.Sec_Sec_Data = QString("32").repeated(seconds_per_hour)}, 80);
+    for (const auto& c : cases) {
+        const Cls_Config config{.C_RPM = c.rpm > 0, .Graph_Max_Speed = c.top, .Graph_Max_Rpm = std::max(c.rpm, 1)};
+        for (const Out_Direction target : {Out_Direction::Screen, Out_Direction::InsidePage, Out_Direction::FullPage})
+            for (const bool day : {true, false}) {
+                SCOPED_TRACE(testing::Message() << c.top << " km/h, " << c.rpm << " rpm, target " << int(target)
+                                                << (day ? ", day" : ", hour"));
+                Surface surface(window_scale);
+                const GraphLayout at =
+                    day ? DB_1440_DB({}, surface, config, {target}) : DB_3600_DB(hour, surface, config, {target});
+                const std::vector<double> lines =
+                    rulings_between(surface, at.Graph_Left, at.Graph_Speed_Top, at.Graph_Speed_Base);
+                ASSERT_EQ(lines.size(), c.speeds.size());
+                for (qsizetype i = 0; i < c.speeds.size(); ++i)
+                    EXPECT_NEAR(lines[i], at.Make_Y(c.speeds[i].toInt()), 0.01) << c.speeds[i];
+                if (target != Out_Direction::Screen)
+                    continue;
+
+                EXPECT_EQ(numbers_between(surface, at.Graph_Left, at.Graph_Speed_Top, at.Graph_Speed_Base), c.speeds);
+                EXPECT_EQ(numbers_between(surface, at.Graph_Left, at.Graph_Status_Base, at.Graph_Speed_Top), c.rpms);
+                // Each ends one "0" left of the plot, and is centred on its line.
+                for (const DrawnText& number : surface.drawn<DrawnText>()) {
+                    const QRectF bounds = surface.bounds(number);
+                    const int value = number.text.toInt();
+                    const bool rpm = c.rpms.contains(number.text);
+                    if (bounds.right() > at.Graph_Left || bounds.bottom() > at.Graph_Speed_Base ||
+                        (!rpm && !c.speeds.contains(number.text)))
+                        continue;
+                    EXPECT_NEAR(bounds.right(), at.Graph_Left - surface.text_width("0", Font{8}), 0.01) << value;
+                    EXPECT_NEAR(bounds.center().y(), rpm ? at.Make_Y_R(value / 100) : at.Make_Y(value), 0.01) << value;
+                }
+            }
+    }
+}
+
+TEST(GraphFrame, TheTitlesStandLeftOfTheMiddleOfTheLabelColumn)
+{
+    install_language(Language::Korean);
+    Surface surface(window_scale);
+    const GraphLayout at = DB_1440_DB({}, surface, with_sensor);
+    const double middle = (at.Graph_Label_X + at.Graph_Left) / 2;
+    const double speeds = (at.Graph_Speed_Top + at.Graph_Speed_Base) / 2;
+    const double line = surface.text_height(Font{8});
+    const struct {
+        QString title;
+        double share_left;
+        double top;
+    } cases[] = {
+        {Text::OperationStatus.str(), 0.7, at.status_middle() - line / 2},
+        {Text::DrivingSpeed.str(), 0.7, speeds - line},
+        {"(Km/h)", 0.7, speeds + line},
+        {Text::TotalDrivingDistance.str(), 0.6, (at.Graph_Speed_Base + at.Graph_Bottom) / 2 - line / 2},
+        {"R.P.M", 0.7, (at.Graph_Status_Base + at.Graph_Speed_Top) / 2 - line / 2},
+    };
+    const std::vector<DrawnText> texts = surface.drawn<DrawnText>();
+    for (const auto& c : cases) {
+        const auto title = std::ranges::find(texts, c.title, &DrawnText::text);
+        ASSERT_NE(title, texts.end()) << c.title;
+        EXPECT_EQ(title->font, Font{8}) << c.title;
+        const QRectF bounds = surface.bounds(*title);
+        EXPECT_NEAR(bounds.left(), middle - c.share_left * surface.text_width(c.title, Font{8}), 0.01) << c.title;
+        EXPECT_NEAR(bounds.top(), c.top, 0.01) << c.title;
+    }
+
+    // The distance band's one number begins 1.5 of its width left of the plot.
+    const auto five = std::ranges::find_if(
+        texts, [&](const DrawnText& text) { return text.text == "5" && text.at.y() < at.Graph_Bottom; });
+    ASSERT_NE(five, texts.end());
+    EXPECT_NEAR(surface.bounds(*five).left(), at.Graph_Left - 1.5 * surface.text_width("5", Font{8}), 0.01);
+    EXPECT_NEAR(surface.bounds(*five).center().y(), at.Make_Y_D(5), 0.01);
+}
+
+TEST(GraphFrame, ATitleThatWouldCrossTheOutlineOrTouchANumberMovesOnlyAsFarAsItMust)
+{
+    const double gap = 0.5; // of a "0", between a title and the outline or a number
+    {
+        // In the daily report window, "Operation status" at 0.7 of its width left of the middle would cross the left
+        // outline and leave the picture.
+        Surface surface({10335, 3945});
+        const GraphLayout at = DB_1440_DB({}, surface, with_sensor);
+        const double width = surface.text_width(Text::OperationStatus.str(), Font{8});
+        ASSERT_LT((at.Graph_Label_X + at.Graph_Left) / 2 - 0.7 * width, at.Graph_Label_X);
+        const std::vector<DrawnText> texts = surface.drawn<DrawnText>();
+        const auto title = std::ranges::find(texts, Text::OperationStatus.str(), &DrawnText::text);
+        ASSERT_NE(title, texts.end());
+        EXPECT_EQ(title->font, Font{8});
+        const QRectF bounds = surface.bounds(*title);
+        EXPECT_NEAR(bounds.left(), at.Graph_Label_X + gap * surface.text_width("0", Font{8}), 0.01);
+        EXPECT_NEAR(bounds.center().y(), at.status_middle(), 0.01);
+    }
+    {
+        // Inside a printed page, where the label column is narrow, "R.P.M" would touch the numbers of its band.
+        install_language(Language::Korean);
+        Surface surface({10335, 3945}, {785, 538});
+        const GraphLayout at = DB_1440_DB({}, surface, with_sensor, {Out_Direction::InsidePage});
+        const Font font{7};
+        const std::vector<DrawnText> texts = surface.drawn<DrawnText>();
+        const auto number = std::ranges::find(texts, "2000", &DrawnText::text);
+        const auto title = std::ranges::find(texts, "R.P.M", &DrawnText::text);
+        ASSERT_NE(number, texts.end());
+        ASSERT_NE(title, texts.end());
+        const double numbers_left = surface.bounds(*number).left() - gap * surface.text_width("0", font);
+        ASSERT_GT((at.Graph_Label_X + at.Graph_Left) / 2 + 0.3 * surface.text_width("R.P.M", font), numbers_left);
+        EXPECT_EQ(title->font, font);
+        EXPECT_NEAR(surface.bounds(*title).right(), numbers_left, 0.01);
+        EXPECT_NEAR(surface.bounds(*title).center().y(), (at.Graph_Status_Base + at.Graph_Speed_Top) / 2, 0.01);
+    }
+}
+
 TEST(GraphFrame, TheLimitLineLiesAtItsSpeedDownToALimitOfZero)
 {
     const GraphLayout at = Graph_Init(window_scale, {});
@@ -286,6 +413,13 @@ void expect_texts_apart(const Surface& surface)
         EXPECT_FALSE(text.text.contains(u'…')) << text.text;
         EXPECT_TRUE(std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(ink); }))
             << text.text;
+        EXPECT_TRUE(std::ranges::none_of(
+            surface.drawn<DrawnLine>(),
+            [&](const DrawnLine& line) {
+                return line.pen.style == LineStyle::Solid &&
+                       QRectF(line.from, line.to).normalized().adjusted(0, 0, 0.01, 0.01).intersects(ink);
+            }))
+            << text.text << " is struck through";
         taken.push_back(ink);
     }
 }
@@ -299,12 +433,13 @@ TEST(GraphFrame, NoTextTouchesAnotherInAnyLanguageAtAnyZoom)
 
     for (const Language language : {Language::Korean, Language::Chinese, Language::English}) {
         install_language(language);
-        for (auto [surface, target] : {std::pair{Surface(report_scale), Out_Direction::Screen},
-                                       {Surface(report_scale, page), Out_Direction::InsidePage},
-                                       {Surface(window_scale, page), Out_Direction::FullPage}}) {
-            DB_1440_DB(day, surface, with_sensor, {target});
-            expect_texts_apart(surface);
-        }
+        for (const int top : {180, 62})
+            for (auto [surface, target] : {std::pair{Surface(report_scale), Out_Direction::Screen},
+                                           {Surface(report_scale, page), Out_Direction::InsidePage},
+                                           {Surface(window_scale, page), Out_Direction::FullPage}}) {
+                DB_1440_DB(day, surface, {.C_RPM = true, .Graph_Max_Speed = top}, {target});
+                expect_texts_apart(surface);
+            }
         for (const int hours : {1, 2, 6, 12, 24}) {
             Surface surface(window_scale);
             DB_1440_DB(day, surface, with_sensor, {.zoom = Zoom{hours, 24 - hours, 24}});

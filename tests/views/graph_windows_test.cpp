@@ -8,6 +8,7 @@
 #include "views/frm_360.h"
 #include "views/frm_report_avg_day.h"
 #include "views/frm_report_day_avg.h"
+#include "views/frm_report_drive_day1.h"
 #include "views/frm_report_operation.h"
 #include "views/frm_report_quick_brake.h"
 #include "views/frm_report_sec_operation.h"
@@ -180,6 +181,25 @@ TEST_F(GraphWindows, ASecondOpeningDrawsTheNewDayAtTheZoomChosenLast)
     open_day("240305", OpenedFrom::DailyDriveList);
     EXPECT_EQ(window.zoom(), whole_day);
     EXPECT_EQ(window.values()[3], "90");
+}
+
+TEST_F(GraphWindows, AStoredSpeedAxisTopOf62IsRuledDownTo12InTheGraphAndItsDailyReport)
+{
+    database.execute("UPDATE S_D14 SET D_F17 = '62'");
+    app.Obj_Config.load_settings(database);
+    save(day_of("240305", 40));
+    auto& graph = open_day("240305");
+    click(graph, "Command1_0");
+    const GraphWindow* windows[] = {&graph, &app.windows().load<frmReport_DriveDay1>()};
+    for (const GraphWindow* window : windows) {
+        const Surface& picture = window->Picture2().picture();
+        const GraphLayout at = Graph_Init(picture.scale(), app.Obj_Config);
+        EXPECT_EQ(rulings_between(picture, at.Graph_Left, at.Graph_Speed_Top, at.Graph_Speed_Base).size(), 5)
+            << window->objectName();
+        EXPECT_THAT(numbers_between(picture, at.Graph_Left, at.Graph_Speed_Top, at.Graph_Speed_Base),
+                    ElementsAre("52", "42", "32", "22", "12"))
+            << window->objectName();
+    }
 }
 
 TEST_F(GraphWindows, ADayWithoutASummaryKeepsTheLimitOfItsCar)
