@@ -126,4 +126,9 @@ std::optional<double> tenths_as_km(QStringView tenths)
     return tenths.trimmed().isEmpty() ? std::nullopt : day_km(tenths);
 }
 
+std::optional<double> day_mark(QStringView text)
+{
+    return to_number(text);
+}
+
 } // namespace fenro

@@ -46,4 +46,9 @@ std::optional<double> day_km(QStringView text);
 /// The km of a car's total distance, read as a day's is, but nothing for an empty text too: a car without one.
 std::optional<double> tenths_as_km(QStringView tenths);
 
+/// A day's evaluation mark as its summary holds it ("085", "1000", " 850"): the number that the text is, blanks around
+/// it aside; nothing for an empty text, one of blanks alone and one that is no number, such as "700x" or "8e2". Every
+/// window, list, mean, order and graph reads a stored mark so, and a day without one is left out of a mean.
+std::optional<double> day_mark(QStringView text);
+
 } // namespace fenro

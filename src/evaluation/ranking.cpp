@@ -49,13 +49,12 @@ CodeColumns code_columns(Ranked ranked)
     return ranked == Ranked::Cars ? CodeColumns{"D_F2", "D_F1"} : CodeColumns{"D_F3", "D_F2"};
 }
 
-/// What one day gives to a mean: nothing when the field is NULL or blank.
-std::optional<double> figure_of(const Recordset& day, const Figure& figure)
+/// What one day gives to a mean: nothing when the field is NULL or blank, or for a mark that is no number.
+std::optional<double> figure_of(const QString& text, const Figure& figure)
 {
-    const QString text = day.text(figure.day_column);
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    return figure.mean_column == marks_column ? day.number(figure.day_column) : whole_count_of(text);
+    if (figure.mean_column == marks_column)
+        return day_mark(text);
+    return text.trimmed().isEmpty() ? std::nullopt : std::optional<double>(whole_count_of(text));
 }
 
 /// The sums of a car's or driver's figures and the number of days that had each.
@@ -65,7 +64,8 @@ struct Means {
     std::array<int, std::size(figures)> days{};
 };
 
-/// By code. The counts are averaged as every window reads them, which SQL's own reading of a damaged text would not do.
+/// By code. The counts and the marks are averaged as every window reads them, which SQL's own reading of a damaged text
+/// would not do.
 std::vector<Means> month_means(Database& database, const RankingQuery& query)
 {
     QStringList columns;
@@ -84,7 +84,7 @@ std::vector<Means> month_means(Database& database, const RankingQuery& query)
         if (means.empty() || means.back().code != day.text(code))
             means.push_back({day.text(code)});
         for (std::size_t index = 0; index < std::size(figures); ++index) {
-            if (const std::optional<double> value = figure_of(day, figures[index])) {
+            if (const std::optional<double> value = figure_of(day.text(figures[index].day_column), figures[index])) {
                 means.back().sums[index] += *value;
                 ++means.back().days[index];
             }
@@ -176,11 +176,8 @@ QList<QStringList> ranked_days(Database& database, Ranked ranked, const QString&
     for (Recordset day = database.query(sql, {code, month.first_day(), month.last_day()}); day.next();)
         days << line(Date_To_Dash(day.text("D_F4")).mid(2), day.text(code_columns(other).in_days),
                      [&](const Figure& figure) {
-                         const QString text = day.text(figure.day_column);
-                         if (figure.mean_column != marks_column)
-                             return text.trimmed().isEmpty() ? QString() : QString::number(whole_count_of(text));
-                         const std::optional<double> mark = to_number(text);
-                         return mark ? number_text(*mark) : QString();
+                         const std::optional<double> value = figure_of(day.text(figure.day_column), figure);
+                         return value ? number_text(*value) : QString();
                      });
     return days;
 }
