@@ -166,7 +166,9 @@ TEST_F(DailyForm, CountsSkipTheirBlanksAndPrintTheWholeNumberTheyBeginWith)
 
 TEST_F(DailyForm, SensorAndMaintenanceSettingsAreOnOnlyAtOne)
 {
-    for (const auto& [setting, on] : {std::pair("1", true), {"2", false}, {"-1", false}, {"0", false}}) {
+    const std::pair<const char*, bool> settings[] = {{"1", true},   {"2", false},  {"-1", false}, {"0", false},
+                                                     {" 1 ", true}, {"1.0", true}, {"1x", false}, {"abc", false}};
+    for (const auto& [setting, on] : settings) {
         database.execute("UPDATE S_D14 SET D_F15 = ?1, D_F16 = ?1", {setting});
         config.load_settings(database);
         const Surface form = daily().page(0).surface;
