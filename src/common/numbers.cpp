@@ -58,6 +58,12 @@ int whole_count_of(QStringView text)
     return round_half_even(count_of(text));
 }
 
+qint64 long_count_of(QStringView text)
+{
+    // Halves go to even in the default rounding mode.
+    return static_cast<qint64>(std::nearbyint(std::clamp(count_of(text), -9.0e18, 9.0e18)));
+}
+
 namespace {
 
 /// Whether the text is plain digits, and no more of them than `Whole` holds whatever they are.

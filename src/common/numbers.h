@@ -30,6 +30,8 @@ double count_of(QStringView text);
 int whole_count_of(QStringView text);
 /// The same of a text as the database gives it, in UTF-8.
 int whole_count_of(std::string_view utf8);
+/// The same for a counter that outgrows an int: a day's engine revolutions.
+qint64 long_count_of(QStringView text);
 
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);
