@@ -87,7 +87,12 @@ TEST_F(DamagedMarks, AStoredMarkIsReadAlikeInEveryListMeanAndGraph)
         EXPECT_EQ(cells_of(daily_list, {1}).join(' '), QString(c.by_mark)) << name;
 
         ASSERT_TRUE(open_average_marks_graph(app));
-        EXPECT_EQ(app.windows().load<frmReport_AvgDay>().values().value(0), QString(c.average)) << name;
+        auto& graph = app.windows().load<frmReport_AvgDay>();
+        EXPECT_EQ(graph.values().value(0), QString(c.average)) << name;
+        if (c.stored == "700x") {
+            screenshot(ranking, "damaged_mark_ranking");
+            screenshot(graph, "damaged_mark_average_marks");
+        }
     }
     EXPECT_THAT(messages(), ElementsAre());
 }
