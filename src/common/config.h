@@ -36,8 +36,8 @@ struct Criteria {
     int standard_marks = 0;
     /// Deductions are scaled to a day of this length; 0 makes every mark 0.
     int standard_distance_km = 0;
-    /// The limit of the cars that have none of their own; nothing when the criteria row's text is no number, which the
-    /// criteria window lets through.
+    /// The limit of the cars that have none of their own; nothing when the criteria row's text is empty, which the
+    /// criteria window lets through, or cannot be read.
     std::optional<int> standard_speed;
     int per_sudden_acceleration = 0;
     int per_sudden_braking = 0;
