@@ -12,10 +12,8 @@ namespace {
 
 using C = Cls_Config;
 
-/// The criteria's standard marks and lowest graph mark when the stored one is damaged: what the criteria window
-/// offers for a new row.
-constexpr int default_standard_marks = 1000;
-constexpr int default_lowest_graph_mark = 100;
+/// The column of the standard speed in a criteria row, which may be unknown.
+constexpr int standard_speed_column = 3;
 
 /// What turns a flag on.
 enum class FlagOn { AnythingButZero, OnlyOne };
@@ -47,16 +45,54 @@ const Setting settings[] = {
     {"D_F21", &C::NonDrive_Minutes, {}, non_driving_minutes},
 };
 
-/// The figure that a stored text is, halves going to even, when it lies in `range`. Any other text, one that is no
-/// number among them, gives `fallback`, and the log tells which figure was damaged.
-int figure_in_range(const QString& stored, const QString& field, FigureRange range, int fallback)
+/// The whole number that a stored figure is, halves going to even, when it lies in `range`, if it has one; nothing for
+/// any other text, one that is no number among them.
+std::optional<int> figure_within(const QString& stored, std::optional<FigureRange> range)
 {
     if (const std::optional<double> number = to_number(stored))
-        if (const int figure = round_half_even(*number); figure >= range.lowest && figure <= range.highest)
+        if (const int figure = round_half_even(*number);
+            !range || (figure >= range->lowest && figure <= range->highest))
             return figure;
-    qWarning().noquote().nospace() << "setting " << field << " \"" << stored << "\" is no figure from " << range.lowest
-                                   << " to " << range.highest << "; " << fallback << " is used";
-    return fallback;
+    return std::nullopt;
+}
+
+/// The log tells which figure was damaged and what is used instead.
+void warn_damaged(const QString& field, const QString& stored, std::optional<FigureRange> range,
+                  std::optional<int> instead)
+{
+    auto warning = qWarning().noquote().nospace();
+    warning << "setting " << field << " \"" << stored << "\" is no figure";
+    if (range)
+        warning << " from " << range->lowest << " to " << range->highest;
+    if (instead)
+        warning << "; " << *instead << " is used";
+    else
+        warning << "; it is taken as none";
+}
+
+/// A stored figure, within `range` if it has one; any other text gives `fallback`, and the log tells so.
+int figure_in_range(const QString& stored, const QString& field, std::optional<FigureRange> range, int fallback)
+{
+    const std::optional<int> figure = figure_within(stored, range);
+    if (!figure)
+        warn_damaged(field, stored, range, fallback);
+    return figure.value_or(fallback);
+}
+
+/// Figure `column` of a criteria row; see load_criteria.
+std::optional<int> read_criterion(const Recordset& row, int column)
+{
+    const bool is_standard_speed = column == standard_speed_column;
+    const QString stored = row.text(column);
+    if (stored.trimmed().isEmpty())
+        return is_standard_speed ? std::nullopt : std::optional(0);
+    const FigureRange range = is_standard_speed ? standard_speeds : criteria_figures;
+    if (const std::optional<int> figure = figure_within(stored, range))
+        return figure;
+    const std::optional<int> instead =
+        is_standard_speed ? std::nullopt : std::optional(new_criteria_row[static_cast<std::size_t>(column) - 1]);
+    warn_damaged("S_D10.D_F" + QString::number(column + 1), stored, range, instead);
+    return instead;
 }
 
 void read_setting(const Recordset& row, const Setting& setting, QString& text, const QString&)
@@ -67,12 +103,8 @@ void read_setting(const Recordset& row, const Setting& setting, QString& text, c
 /// A setting without a value keeps what it has.
 void read_setting(const Recordset& row, const Setting& setting, int& number, int fallback)
 {
-    if (const QString stored = row.text(setting.column); stored.trimmed().isEmpty())
-        return;
-    else if (setting.range)
-        number = figure_in_range(stored, QString("S_D14.") + setting.column, *setting.range, fallback);
-    else
-        number = row.integer(setting.column);
+    if (const QString stored = row.text(setting.column); !stored.trimmed().isEmpty())
+        number = figure_in_range(stored, QString("S_D14.") + setting.column, setting.range, fallback);
 }
 
 /// A setting of 2 or -1 is no "on" for a flag that only 1 turns on.
@@ -103,21 +135,12 @@ void Cls_Config::load_criteria(Database& database)
     if (!row.next())
         return;
     B_Val1 = row.text(0);
-    // The marks graphs run between these two; a field without a value is 0, as every other figure of the row.
-    const auto graph_mark = [&](int field, int fallback) {
-        const QString stored = row.text(field);
-        return stored.trimmed().isEmpty()
-                   ? 0
-                   : figure_in_range(stored, "S_D10.D_F" + QString::number(field + 1), criteria_figures, fallback);
-    };
-    B_Val2 = graph_mark(1, default_standard_marks);
-    B_Val3 = row.integer(2);
-    const std::optional<double> standard_speed = to_number(row.text(3));
-    B_Val4 = standard_speed ? std::optional(round_half_even(*standard_speed)) : std::nullopt;
-    for (int field = 4;
-         int* value : {&B_Val5, &B_Val6, &B_Val7, &B_Val8, &B_Val9, &B_Val10, &B_Val11, &B_Val12, &B_Val13, &B_Val14})
-        *value = row.integer(field++);
-    B_Val15 = graph_mark(14, default_lowest_graph_mark);
+    B_Val4 = read_criterion(row, standard_speed_column);
+    const std::pair<int, int*> figures[] = {
+        {1, &B_Val2},  {2, &B_Val3},   {4, &B_Val5},   {5, &B_Val6},   {6, &B_Val7},   {7, &B_Val8},  {8, &B_Val9},
+        {9, &B_Val10}, {10, &B_Val11}, {11, &B_Val12}, {12, &B_Val13}, {13, &B_Val14}, {14, &B_Val15}};
+    for (const auto& [column, figure] : figures)
+        *figure = read_criterion(row, column).value_or(0);
 }
 
 void Cls_Config::load_settings(Database& database)

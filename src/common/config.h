@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace fenro {
@@ -23,14 +24,20 @@ inline constexpr FigureRange rpm_grid_units{10, 90};
 inline constexpr FigureRange non_driving_minutes{1, 999};
 /// What the criteria window takes for each of its figures.
 inline constexpr FigureRange criteria_figures{0, 99999};
+/// The standard speeds that a criteria row is read with: a limit that a car could have of its own, or one below 0,
+/// which the window cannot take but a damaged row may hold.
+inline constexpr FigureRange standard_speeds{-32768, 32767};
+/// What the criteria window offers for a new row, D_F2..D_F15. A damaged figure of the row in force is read as its
+/// field's, but for the standard speed.
+inline constexpr std::array<int, 14> new_criteria_row = {1000, 400, 80, 0, 3, 5, 3, 1, 1, 0, 0, 0, 10, 100};
 
 /// The rules that a day is scored by.
 struct Criteria {
     int standard_marks = 0;
     /// Deductions are scaled to a day of this length; 0 makes every mark 0.
     int standard_distance_km = 0;
-    /// The limit of the cars that have none of their own; nothing when the criteria row's text is no number, which the
-    /// criteria window lets through.
+    /// The limit of the cars that have none of their own; nothing when the criteria row's text is empty, which the
+    /// criteria window lets through, or cannot be read.
     std::optional<int> standard_speed;
     int per_sudden_acceleration = 0;
     int per_sudden_braking = 0;
@@ -86,11 +93,13 @@ struct Cls_Config {
 
     Criteria criteria() const;
 
-    /// Puts the row with the greatest date in force; an empty table changes nothing. The standard marks and the lowest
-    /// graph mark are read as the settings' graph figures are.
+    /// Puts the row with the greatest date in force; an empty table changes nothing. Every figure is read by one rule:
+    /// the whole number that its text is, halves to even, within what the criteria window takes; an empty one is 0 (an
+    /// empty standard speed, none). Any other text, one that is no number among them, is read as the field's figure
+    /// of a new row, the standard speed as none, and the log tells so.
     void load_criteria(Database& database);
-    /// A field without a value keeps what it has. A graph figure that is no number, or lies outside what the settings
-    /// window takes, is read as its default, and the log tells so.
+    /// A field without a value keeps what it has. A figure or flag that is no number, or a graph figure that lies
+    /// outside what the settings window takes, is read as its default, and the log tells so.
     void load_settings(Database& database);
     /// Writes the settings row.
     void DB_Edit(Database& database) const;

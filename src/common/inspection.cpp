@@ -1,7 +1,10 @@
 #include "common/inspection.h"
 
+#include "common/numbers.h"
 #include "platform/database.h"
 #include "texts/standard.h"
+
+#include <QDebug>
 
 namespace fenro {
 
@@ -24,8 +27,15 @@ void Cls_Inspection::load(Database& database)
     Recordset row = database.query("SELECT * FROM S_D15");
     if (!row.next())
         return;
-    for (int field = 0; const Consumable& consumable : consumables)
-        BaseInspection.*consumable.interval = row.number(field++);
+    // A number as it is read anywhere; one without a value is 0, and so is a damaged one, which the log names.
+    for (int field = 0; const Consumable& consumable : consumables) {
+        const QString stored = row.text(field++);
+        const std::optional<double> interval = to_number(stored);
+        if (!interval && !stored.trimmed().isEmpty())
+            qWarning().noquote().nospace()
+                << "interval S_D15.D_F" << field << " \"" << stored << "\" is no number; 0 is used";
+        BaseInspection.*consumable.interval = interval.value_or(0);
+    }
 }
 
 } // namespace fenro

@@ -58,6 +58,12 @@ int whole_count_of(QStringView text)
     return round_half_even(count_of(text));
 }
 
+qint64 long_count_of(QStringView text)
+{
+    // Halves go to even in the default rounding mode.
+    return static_cast<qint64>(std::nearbyint(std::clamp(count_of(text), -9.0e18, 9.0e18)));
+}
+
 namespace {
 
 /// Whether the text is plain digits, and no more of them than `Whole` holds whatever they are.
@@ -124,6 +130,11 @@ std::optional<double> day_km(QStringView text)
 std::optional<double> tenths_as_km(QStringView tenths)
 {
     return tenths.trimmed().isEmpty() ? std::nullopt : day_km(tenths);
+}
+
+std::optional<double> day_mark(QStringView text)
+{
+    return to_number(text);
 }
 
 } // namespace fenro

@@ -30,6 +30,8 @@ double count_of(QStringView text);
 int whole_count_of(QStringView text);
 /// The same of a text as the database gives it, in UTF-8.
 int whole_count_of(std::string_view utf8);
+/// The same for a counter that outgrows an int: a day's engine revolutions.
+qint64 long_count_of(QStringView text);
 
 /// The shortest plain text of the value, free of the noise of binary fractions: 19.9, 3, -0.25.
 QString number_text(double value);
@@ -46,5 +48,10 @@ std::optional<double> day_km(QStringView text);
 /// The km of a distance in 0.1 km, read as a day's is, but nothing for an empty text too: a car without a total, or a
 /// day entered by hand without a distance.
 std::optional<double> tenths_as_km(QStringView tenths);
+
+/// A day's evaluation mark as its summary holds it ("085", "1000", " 850"): the number that the text is, blanks around
+/// it aside; nothing for an empty text, one of blanks alone and one that is no number, such as "700x" or "8e2". Every
+/// window, list, mean, order and graph reads a stored mark so, and a day without one is left out of a mean.
+std::optional<double> day_mark(QStringView text);
 
 } // namespace fenro

@@ -1,5 +1,6 @@
 #include "evaluation/frm_register_average.h"
 
+#include "common/config.h"
 #include "evaluation/rescoring.h"
 #include "platform/widgets/progress.h"
 #include "texts/evaluation.h"
@@ -10,34 +11,31 @@ namespace fenro {
 namespace {
 
 /// D_F2..D_F15.
-constexpr struct {
-    TextId caption;
-    int initial;
-} criteria_fields[] = {
-    {Text::StandardMarks, 1000},
-    {Text::StandardDistance, 400},
-    {Text::StandardSpeed, 80},
-    {Text::StandardEngineSpeed, 0},
-    {Text::QuickAccelerationDeduction, 3},
-    {Text::QuickBrakeDeduction, 5},
-    {Text::LongOverspeedDeduction, 3},
-    {Text::OverRotationDeduction, 1},
-    {Text::OverspeedDeduction, 1},
-    {Text::FuelUsageExpense, 0},
-    {Text::FuelDeduction, 0},
-    {Text::CollisionDeduction, 0},
-    {Text::UnderDriveDeduction, 10},
-    {Text::GraphMinimumMarks, 100},
+constexpr TextId criteria_captions[] = {
+    Text::StandardMarks,
+    Text::StandardDistance,
+    Text::StandardSpeed,
+    Text::StandardEngineSpeed,
+    Text::QuickAccelerationDeduction,
+    Text::QuickBrakeDeduction,
+    Text::LongOverspeedDeduction,
+    Text::OverRotationDeduction,
+    Text::OverspeedDeduction,
+    Text::FuelUsageExpense,
+    Text::FuelDeduction,
+    Text::CollisionDeduction,
+    Text::UnderDriveDeduction,
+    Text::GraphMinimumMarks,
 };
+static_assert(std::size(criteria_captions) == new_criteria_row.size());
 
 std::vector<Entry> criteria_entries()
 {
     std::vector<Entry> entries = {{key_field, Text::CriteriaDate, new DateBox("TDBDate1"), Entry::now, Entry::now}};
-    for (int box = 0; const auto& [caption, initial] : criteria_fields) {
-        entries.push_back(
-            {box + 2, caption, new NumberBox("TDBNum_Car_" + QString::number(box), 5), QString::number(initial)});
-        ++box;
-    }
+    for (std::size_t box = 0; box < new_criteria_row.size(); ++box)
+        entries.push_back({static_cast<int>(box) + 2, criteria_captions[box],
+                           new NumberBox("TDBNum_Car_" + QString::number(box), 5),
+                           QString::number(new_criteria_row[box])});
     return entries;
 }
 

@@ -49,13 +49,12 @@ CodeColumns code_columns(Ranked ranked)
     return ranked == Ranked::Cars ? CodeColumns{"D_F2", "D_F1"} : CodeColumns{"D_F3", "D_F2"};
 }
 
-/// What one day gives to a mean: nothing when the field is NULL or blank.
-std::optional<double> figure_of(const Recordset& day, const Figure& figure)
+/// What one day gives to a mean: nothing when the field is NULL or blank, or for a mark that is no number.
+std::optional<double> figure_of(const QString& text, const Figure& figure)
 {
-    const QString text = day.text(figure.day_column);
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    return figure.mean_column == marks_column ? day.number(figure.day_column) : whole_count_of(text);
+    if (figure.mean_column == marks_column)
+        return day_mark(text);
+    return text.trimmed().isEmpty() ? std::nullopt : std::optional<double>(whole_count_of(text));
 }
 
 /// The sums of a car's or driver's figures and the number of days that had each.
@@ -65,7 +64,8 @@ struct Means {
     std::array<int, std::size(figures)> days{};
 };
 
-/// By code. The counts are averaged as every window reads them, which SQL's own reading of a damaged text would not do.
+/// By code. The counts and the marks are averaged as every window reads them, which SQL's own reading of a damaged text
+/// would not do.
 std::vector<Means> month_means(Database& database, const RankingQuery& query)
 {
     QStringList columns;
@@ -84,7 +84,7 @@ std::vector<Means> month_means(Database& database, const RankingQuery& query)
         if (means.empty() || means.back().code != day.text(code))
             means.push_back({day.text(code)});
         for (std::size_t index = 0; index < std::size(figures); ++index) {
-            if (const std::optional<double> value = figure_of(day, figures[index])) {
+            if (const std::optional<double> value = figure_of(day.text(figures[index].day_column), figures[index])) {
                 means.back().sums[index] += *value;
                 ++means.back().days[index];
             }
@@ -93,27 +93,45 @@ std::vector<Means> month_means(Database& database, const RankingQuery& query)
     return means;
 }
 
-void fill_work_table(Database& database, const RankingQuery& query)
+/// Each car's or driver's means as the work table holds them, rounded; nothing for a figure without a day.
+using RoundedMeans = std::array<std::optional<int>, std::size(figures)>;
+
+std::vector<RoundedMeans> fill_work_table(Database& database, const RankingQuery& query)
 {
+    std::vector<RoundedMeans> rounded;
     Transaction transaction(database);
     database.execute("DELETE FROM D_H");
     for (const Means& mean : month_means(database, query)) {
         SqlFields fields = {{code_columns(query.ranked).in_means, mean.code}, {"D_F7", 0}};
-        for (std::size_t index = 0; index < std::size(figures); ++index)
-            if (mean.days[index] > 0)
-                fields.push_back({figures[index].mean_column, round_half_even(mean.sums[index] / mean.days[index])});
+        RoundedMeans& figure_means = rounded.emplace_back();
+        for (std::size_t index = 0; index < std::size(figures); ++index) {
+            if (mean.days[index] > 0) {
+                figure_means[index] = round_half_even(mean.sums[index] / mean.days[index]);
+                fields.push_back({figures[index].mean_column, *figure_means[index]});
+            }
+        }
         database.insert("D_H", fields);
     }
     transaction.commit();
+    return rounded;
 }
 
-QStringList average_row(Database& database)
+/// The average of every car's or driver's rounded mean, of those that have one.
+QStringList average_row(const std::vector<RoundedMeans>& means)
 {
-    if (!database.exists("SELECT * FROM D_H"))
+    if (means.empty())
         return {};
     return line(Text::Average, {}, [&](const Figure& figure) {
-        Recordset mean = database.query(QString("SELECT avg(%1) FROM D_H").arg(figure.mean_column));
-        return mean.next() && !mean.is_null(0) ? format_number(mean.number(0), "#0.0") : QString();
+        const auto index = static_cast<std::size_t>(&figure - std::begin(figures));
+        double sum = 0;
+        int counted = 0;
+        for (const RoundedMeans& mean : means) {
+            if (mean[index]) {
+                sum += *mean[index];
+                ++counted;
+            }
+        }
+        return counted > 0 ? format_number(sum / counted, "#0.0") : QString();
     });
 }
 
@@ -154,12 +172,13 @@ Workbook Ranking::workbook() const
 
 Ranking rank_month(Database& database, const RankingQuery& query)
 {
-    fill_work_table(database, query);
+    const std::vector<RoundedMeans> rounded = fill_work_table(database, query);
 
+    // The work table holds the rounded means as numbers, in the order of the codes.
     const Figure& basis = figures[static_cast<int>(query.basis)];
     const QString sql =
         QString("SELECT * FROM D_H ORDER BY %1 %2 NULLS LAST, rowid LIMIT ?").arg(basis.mean_column, basis.worst_first);
-    Ranking ranking{query, {}, average_row(database)};
+    Ranking ranking{query, {}, average_row(rounded)};
     for (Recordset means = database.query(sql, {query.shown_ranks.value_or(-1)}); means.next();)
         ranking.rows << line(QString::number(ranking.rows.size() + 1), means.text(code_columns(query.ranked).in_means),
                              [&](const Figure& figure) { return means.text(figure.mean_column); });
@@ -176,11 +195,8 @@ QList<QStringList> ranked_days(Database& database, Ranked ranked, const QString&
     for (Recordset day = database.query(sql, {code, month.first_day(), month.last_day()}); day.next();)
         days << line(Date_To_Dash(day.text("D_F4")).mid(2), day.text(code_columns(other).in_days),
                      [&](const Figure& figure) {
-                         const QString text = day.text(figure.day_column);
-                         if (figure.mean_column != marks_column)
-                             return text.trimmed().isEmpty() ? QString() : QString::number(whole_count_of(text));
-                         const std::optional<double> mark = to_number(text);
-                         return mark ? number_text(*mark) : QString();
+                         const std::optional<double> value = figure_of(day.text(figure.day_column), figure);
+                         return value ? number_text(*value) : QString();
                      });
     return days;
 }

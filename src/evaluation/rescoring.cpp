@@ -62,7 +62,7 @@ int rescore_days(Database& database, const Criteria& criteria, const std::functi
     int count = 0;
     for (Recordset day = database.query(days_with_speeds); day.next(); ++count) {
         DayFigures figures = figures_of(day, limits);
-        if (!is_numeric(day.text(Mark)))
+        if (!day_mark(day.text(Mark)))
             figures.distance_tenths_km = summed_tenths_km(database, day.text(Key)).value_or(0);
         store_score(database, day, figures, criteria);
         if (after_each_day)

@@ -13,33 +13,34 @@ namespace {
 constexpr int scrambling_offset = 100;
 
 struct LineField {
-    enum Reading { Number, Count, Distance };
+    enum Reading { Count, LongCount, Distance };
     /// Of D_D1; null for the company code.
     const char* column;
     int least_digits;
-    /// A count and the distance are read as every window reads them.
-    Reading reading = Number;
+    /// Every figure is read as the windows and the printed forms read it.
+    Reading reading = Count;
 };
 
 /// These are texts, and a serial number may hold letters.
 constexpr LineField identity_fields[] = {{"D_F4", 6},  {"D_F5", 4},  {"D_F7", 4},
                                          {nullptr, 8}, {"D_F25", 8}, {"D_F24", 8}};
 using enum LineField::Reading;
-constexpr LineField figure_fields[] = {{"D_F8", 6, Distance}, {"D_F17", 4},        {"D_F15", 4, Count},
-                                       {"D_F12", 2, Count},   {"D_F10", 2, Count}, {"D_F11", 2, Count},
-                                       {"D_F9", 4},           {"D_F14", 2, Count}};
+/// The distance, the long-driving minutes, the counts, and the engine revolutions, which outgrow an int.
+constexpr LineField figure_fields[] = {{"D_F8", 6, Distance}, {"D_F17", 4}, {"D_F15", 4},           {"D_F12", 2},
+                                       {"D_F10", 2},          {"D_F11", 2}, {"D_F9", 4, LongCount}, {"D_F14", 2}};
 
-std::optional<double> figure_of(const Recordset& day, const LineField& field)
+std::optional<qint64> figure_of(const Recordset& day, const LineField& field)
 {
+    const QString text = day.text(field.column);
     switch (field.reading) {
     case Count:
-        return whole_count_of(day.text(field.column));
+        return whole_count_of(text);
+    case LongCount:
+        return long_count_of(text);
     case Distance:
-        return day_tenths_km(day.text(field.column));
-    case Number:
-        break;
+        return day_tenths_km(text);
     }
-    return day.number(field.column);
+    return std::nullopt;
 }
 
 /// Nothing for a day whose distance is no number: it has no line, and the log names it.
@@ -51,12 +52,12 @@ std::optional<QString> line_of(const Recordset& day, const QString& company_code
         line += Line_Data_Comp(
             (field.column ? day.text(field.column).trimmed() : company_code).rightJustified(field.least_digits, '0'));
     for (const LineField& field : figure_fields) {
-        const std::optional<double> figure = figure_of(day, field);
+        const std::optional<qint64> figure = figure_of(day, field);
         if (!figure) {
             Error_Location(1108, QString("%1 of %2 is no number").arg(field.column, day.text("D_F1")), file);
             return std::nullopt;
         }
-        line += Line_Data_Comp(zero_filled(qRound64(std::clamp(*figure, 0.0, 1e15)), field.least_digits));
+        line += Line_Data_Comp(zero_filled(std::clamp<qint64>(*figure, 0, 1'000'000'000'000'000), field.least_digits));
     }
     return line + "\r\n";
 }

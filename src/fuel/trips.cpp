@@ -81,11 +81,14 @@ void Sheet_Table_Clear(Database& database)
 
 void store_trip(Database& database, const Trip& trip)
 {
+    // The stored trip's minutes are read as stored_trips reads them.
+    const double minutes =
+        trip.minutes + number_of(database.value("SELECT D_F7 FROM S_M WHERE D_F1 = ?", {trip.key()}).value_or(""));
     database.execute("INSERT INTO S_M (D_F1, D_F2, D_F3, D_F4, D_F5, D_F6, D_F7, D_F8) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
                      "ON CONFLICT DO UPDATE SET D_F5 = min(D_F5, excluded.D_F5), D_F6 = max(D_F6, excluded.D_F6), "
-                     "D_F7 = D_F7 + excluded.D_F7",
+                     "D_F7 = excluded.D_F7",
                      {trip.key(), trip.route, trip.vehicle, trip.driver, trip.start.toString(stamp_format),
-                      trip.end.toString(stamp_format), number_text(trip.minutes), trip.date});
+                      trip.end.toString(stamp_format), number_text(minutes), trip.date});
 }
 
 void store_trips(Database& database, const std::vector<Trip>& trips, StoredTrips earlier, const TripProgress& progress)

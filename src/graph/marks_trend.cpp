@@ -70,26 +70,40 @@ MarksTrend DB_Search_DayAVG(Database& database, const Criteria& criteria, const 
             trend.PackSerial = days.text("D_F24");
             trend.MachineSerial = days.text("D_F25");
         }
-        trend.marks.emplace(Text_To_Date(days.text("D_F4")), days.number("D_F16"));
+        if (const std::optional<double> mark = day_mark(days.text("D_F16")))
+            trend.marks.emplace(Text_To_Date(days.text("D_F4")), *mark);
     }
     return trend;
 }
 
 MarksTrend DB_Search_AvgDay(Database& database, const QString& first, const QString& last)
 {
-    const QString sql = "SELECT D_F4, total(D_F16), count(nullif(trim(D_F16), '')) FROM D_D1 WHERE %1 GROUP BY D_F4";
-    MarksTrend trend{Text_To_Date(first), Text_To_Date(last)};
-    double sum = 0;
-    int marked_days = 0;
-    for (Recordset dates = database.query(sql.arg(within_period), {first, last}); dates.next(); ++trend.Date_Count) {
-        if (const int days = dates.integer(2); days > 0) {
-            trend.marks[Text_To_Date(dates.text(0))] = dates.number(1) / days;
-            sum += dates.number(1);
-            marked_days += days;
+    // The marks are summed as every window reads them; a date whose days have none still counts as a working day.
+    struct Marks {
+        double sum = 0;
+        int days = 0;
+    };
+    std::map<QString, Marks> dates;
+    const QString sql = "SELECT D_F4, D_F16 FROM D_D1 WHERE %1";
+    for (Recordset days = database.query(sql.arg(within_period), {first, last}); days.next();) {
+        Marks& date = dates[days.text(0)];
+        if (const std::optional<double> mark = day_mark(days.text(1))) {
+            date.sum += *mark;
+            ++date.days;
         }
     }
-    if (marked_days > 0)
-        trend.Total_AVG = round_half_away(sum / marked_days, 2);
+
+    MarksTrend trend{Text_To_Date(first), Text_To_Date(last)};
+    trend.Date_Count = static_cast<int>(dates.size());
+    Marks all;
+    for (const auto& [date, marks] : dates) {
+        if (marks.days > 0)
+            trend.marks[Text_To_Date(date)] = marks.sum / marks.days;
+        all.sum += marks.sum;
+        all.days += marks.days;
+    }
+    if (all.days > 0)
+        trend.Total_AVG = round_half_away(all.sum / all.days, 2);
     return trend;
 }
 

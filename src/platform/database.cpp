@@ -144,15 +144,10 @@ std::optional<QString> Recordset::optional_text(const ResultColumn& column) cons
     return is_null(column) ? std::nullopt : std::optional(text(column));
 }
 
-double Recordset::number(const ResultColumn& column) const
-{
-    const double value = checked([&] { return statement_->getColumn(position_of(column)).getDouble(); });
-    return std::isfinite(value) ? value : 0;
-}
-
 int Recordset::integer(const ResultColumn& column) const
 {
-    return static_cast<int>(std::nearbyint(std::clamp<double>(number(column), INT_MIN, INT_MAX)));
+    const double value = checked([&] { return statement_->getColumn(position_of(column)).getDouble(); });
+    return std::isfinite(value) ? static_cast<int>(std::nearbyint(std::clamp<double>(value, INT_MIN, INT_MAX))) : 0;
 }
 
 QStringList Recordset::column_names() const

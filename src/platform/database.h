@@ -77,9 +77,8 @@ public:
     std::optional<QString> optional_text(const ResultColumn& column) const;
     /// The text without a copy, valid until the next move.
     std::string_view bytes(const ResultColumn& column) const;
-    /// The number that the text begins with: 0 for NULL, blanks and words.
-    double number(const ResultColumn& column) const;
-    /// The same as a whole number, halves to even, kept within the range of the type.
+    /// What the database holds or makes as a whole number, such as a row number or a flag of SQL's, halves to even and
+    /// kept within the range of the type; 0 for NULL. A stored text is read by the rules of its figure instead.
     int integer(const ResultColumn& column) const;
 
     QStringList column_names() const;

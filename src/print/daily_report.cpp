@@ -115,14 +115,14 @@ void draw_counts(FormSheet& sheet, Form form, const DailyReport& report, bool ha
     put(21, Text::EvaluationMarks, report.mark ? QString::number(*report.mark) : QString());
 
     // The event counts as the daily report window shows and scores them, so that a damaged "2.5" prints 2 as it
-    // shows; the engine's revolutions are no count of events and print as they read.
+    // shows; the engine's revolutions as the monthly upload file writes them.
     const bool extended = form == Form::Extended;
     const DayFigures figures = day.figures(day.OverSpeed_Count);
     const std::pair<TextId, double> counts[] = {{Text::OverspeedCount, figures.over_speed_minutes},
                                                 {Text::QuickAccelerationCount, figures.sudden_accelerations},
                                                 {Text::QuickBrakeCount, figures.sudden_brakings},
                                                 {Text::LongOverspeedCount, figures.long_over_speeds},
-                                                {Text::EngineOverRotation, extended ? count_of(day.Engin) : 0},
+                                                {Text::EngineOverRotation, extended ? long_count_of(day.Engin) : 0},
                                                 {Text::UnderDriveCount, extended ? whole_count_of(day.UnderDrive) : 0}};
     int row = 22;
     for (const auto& [caption, count] : counts)

@@ -208,7 +208,7 @@ DayRecord load_day(Database& database, const DayKey& key, const Cls_Config& conf
     if (Recordset row = select_row(database, summary_table, key); row.next()) {
         read_texts(row, summary_table, day);
         day.OverSpeed_Count = whole_count_of(row.text("D_F15"));
-        day.Average_Value = row.number("D_F16");
+        day.Average_Value = day_mark(row.text("D_F16")).value_or(0);
     }
     for (const DayTable* table : {&event_table, &speed_table, &distance_table, &engine_speed_table})
         if (Recordset row = select_row(database, *table, key); row.next())

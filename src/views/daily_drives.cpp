@@ -10,9 +10,6 @@
 namespace fenro {
 namespace {
 
-/// The stored mark, by DriveOrder::StoredMark. A day that was never scored is not a bad one.
-constexpr const char* stored_mark_order = "nullif(trim(D_F16), '') + 0 NULLS LAST, D_F1";
-
 /// The count that each other DriveOrder puts first when it is highest.
 constexpr int DayFigures::*count_orders[] = {&DayFigures::over_speed_minutes, &DayFigures::sudden_accelerations,
                                              &DayFigures::sudden_brakings, &DayFigures::long_over_speeds};
@@ -36,10 +33,10 @@ void read_distance(Database& database, const Recordset& summary, DailyDrive& dri
 std::vector<DailyDrive> list_daily_drives(Database& database, const QString& date, const QString& route,
                                           DriveOrder order)
 {
-    // The counts are sorted as they are read and shown, which SQL's own reading of a damaged text would not do.
-    const bool by_mark = order == DriveOrder::StoredMark;
-    const QString sql = QString("SELECT * FROM D_D1 WHERE substr(D_F1,-6) = ? AND %1 ORDER BY %2")
-                            .arg(car_on_route("D_F2"), by_mark ? stored_mark_order : "D_F1");
+    // The counts are sorted as they are read and shown, and the stored marks as every list reads them, which SQL's own
+    // reading of a damaged text would not do; equal ones stay in the order of their keys.
+    const QString sql =
+        QString("SELECT * FROM D_D1 WHERE substr(D_F1,-6) = ? AND %1 ORDER BY D_F1").arg(car_on_route("D_F2"));
     std::vector<DailyDrive> drives;
     for (Recordset day = database.query(sql, {date, route}); day.next();) {
         drives.push_back({.car = day.text("D_F2"),
@@ -49,10 +46,15 @@ std::vector<DailyDrive> list_daily_drives(Database& database, const QString& dat
                           .figures = {.over_speed_minutes = whole_count_of(day.text("D_F15")),
                                       .sudden_accelerations = whole_count_of(day.text("D_F10")),
                                       .sudden_brakings = whole_count_of(day.text("D_F11")),
-                                      .long_over_speeds = whole_count_of(day.text("D_F12"))}});
+                                      .long_over_speeds = whole_count_of(day.text("D_F12"))},
+                          .stored_mark = day_mark(day.text("D_F16"))});
         read_distance(database, day, drives.back());
     }
-    if (!by_mark)
+    if (order == DriveOrder::StoredMark)
+        std::ranges::stable_sort(drives, [](const DailyDrive& left, const DailyDrive& right) {
+            return left.stored_mark && (!right.stored_mark || *left.stored_mark < *right.stored_mark);
+        });
+    else
         std::ranges::stable_sort(
             drives, std::greater(),
             [count = count_orders[static_cast<int>(order)]](const DailyDrive& drive) { return drive.figures.*count; });

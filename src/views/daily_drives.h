@@ -20,6 +20,8 @@ struct DailyDrive {
     DayFigures figures;
     /// In km; empty when neither the summary nor the minutes have one.
     QString distance;
+    /// As the summary holds it, which may differ from the mark shown; nothing for a day that was never scored.
+    std::optional<double> stored_mark;
 };
 
 /// The days of `date` (YYMMDD). Only `all_routes` lists unregistered cars.

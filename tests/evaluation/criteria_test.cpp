@@ -39,6 +39,38 @@ TEST_F(CriteriaRegister, TheNewestRowComesIntoForceAtExit)
     EXPECT_EQ(score_of("00010001240301"), "10/490");
 }
 
+// The deduction per sudden braking and the standard speed of the row in force, as they are stored and as they are
+// read at Exit: a figure that is no number, or one that the window could not take, reads as that of a new row, and the
+// standard speed as none. The day has one braking over 400 km, so its mark is 1000 less one deduction.
+TEST_F(CriteriaRegister, EveryFigureOfTheRowInForceIsReadByOneRule)
+{
+    add_day("00010001240301", {"0", "0", "1", "0", "1000", "4000"});
+    const struct {
+        std::optional<QString> stored;
+        const char* mark;
+        std::optional<int> standard_speed;
+        bool logged;
+    } cases[] = {
+        {"4e2", "995", {}, true},    {"12a", "995", {}, true},          {"abc", "995", {}, true},
+        {"100000", "995", {}, true}, {"-5", "995", -5, true},           {"40000", "0", {}, false},
+        {" 12 ", "988", 12, false},  {"12.5", "988", 12, false},        {"13.5", "986", 14, false},
+        {"", "1000", {}, false},     {std::nullopt, "1000", {}, false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.stored ? '"' + c.stored->toStdString() + '"' : "NULL";
+        database.execute("UPDATE S_D10 SET D_F4 = ?1, D_F7 = ?1", {c.stored});
+        auto& window = open<frmRegister_Average>();
+        LoggedWarnings log;
+        click(window, "Command1_4");
+        const QString logged = log.take().join('\n');
+        EXPECT_EQ(app.criteria().standard_speed, c.standard_speed) << name;
+        EXPECT_EQ(logged.contains(QString("S_D10.D_F7 \"%1\"").arg(c.stored.value_or(""))), c.logged) << name;
+
+        click(open<frmRegister_Average>(), "Command3");
+        EXPECT_EQ(score_of("00010001240301"), QString("0/") + c.mark) << name;
+    }
+}
+
 TEST_F(Rescoring, ScoresEachDayByItsOwnLimitAndDistance)
 {
     const QString ten_above_80 = QString("51").repeated(10) + "50FF";

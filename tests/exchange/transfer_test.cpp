@@ -256,16 +256,18 @@ using MonthlyFile = SiteTest;
 TEST_F(MonthlyFile, HoldsAScrambledLineForEachDayInDateOrder)
 {
     app.Obj_Config.S_CompanyCode = "01020304";
-    // The pack day's counts are stored with blanks, and read past them: 120, 2, 3 and 99.
+    // The pack day's figures are stored with blanks, and read past them: 5 long-driving minutes, 120, 2, 3, 99, and
+    // 3000012345 engine revolutions, which outgrow a count.
     database.execute_script(
         "INSERT INTO D_D1 (D_F1, D_F4, D_F5, D_F7, D_F25, D_F24, D_F8, D_F17, D_F15, D_F12, D_F10, D_F11, D_F9, D_F14)"
-        " VALUES (1, '240302', '0617', '1955', '33334444', '11FF2222', '4826', '000005', '1 20', '0 2', '0001', '0 3',"
-        " '0000012345', '9 9');"
+        " VALUES (1, '240302', '0617', '1955', '33334444', '11FF2222', '4826', '0 5', '1 20', '0 2', '0001', '0 3',"
+        " '30 00012345', '9 9');"
         "INSERT INTO D_D1 (D_F1, D_F4) VALUES (2, '240301'), (3, '240401'), (4, '/../01')");
 
     ASSERT_EQ(DB_To_File(app, "2403"), path("pack/010203042403.SAM"));
     const QByteArray hand_day = "7C6765 6464 6464 65666768" + QByteArray("64").repeated(21) + "\r\n";
-    const QByteArray pack_day = "7C6766 6A75 779B 65666768 85859090 6F647A7A 64947E 6469 6578 66 65 67 657B91 C7\r\n";
+    const QByteArray pack_day =
+        "7C6766 6A75 779B 65666768 85859090 6F647A7A 64947E 6469 6578 66 65 67 8264657B91 C7\r\n";
     EXPECT_EQ(read_file(path("pack/010203042403.SAM")), QByteArray(hand_day + pack_day).replace(" ", ""));
     EXPECT_EQ(DB_To_File(app, "2402"), "");
     EXPECT_EQ(DB_To_File(app, "/../"), "");

@@ -64,6 +64,23 @@ TEST_F(MarksSearch, AveragesTheStoredMarksOfAllDriversPassingOverBlanks)
     EXPECT_EQ(DB_Search_AvgDay(database, "240306", "240309").Date_Count, 0);
 }
 
+// Days without speeds, which keep their stored marks: only " 850" is a mark, but every day is a working day.
+TEST_F(MarksSearch, AStoredMarkThatIsNoNumberIsNeitherAveragedNorDrawn)
+{
+    add_day("00010001240301", "700x");
+    add_day("00010001240302", " 850");
+    add_day("00010001240303", "8e2");
+    const std::map<QDate, double> drawn = {{QDate(2024, 3, 2), 850}};
+
+    const MarksTrend all = DB_Search_AvgDay(database, "240301", "240303");
+    EXPECT_EQ(all.marks, drawn);
+    EXPECT_DOUBLE_EQ(all.Total_AVG, 850);
+    EXPECT_EQ(all.Date_Count, 3);
+    const MarksTrend driver = DB_Search_DayAVG(database, app.criteria(), "240301", "240303", "0001");
+    EXPECT_EQ(driver.marks, drawn);
+    EXPECT_EQ(driver.Date_Count, 3);
+}
+
 TEST_F(MarksSearch, ADayThatCrossesTheEndOfAPeriodBelongsToThePeriodInWhichItStarts)
 {
     add_day("00010001240229", "800", 0, "240301");

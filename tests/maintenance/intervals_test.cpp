@@ -43,5 +43,20 @@ TEST_F(DefaultIntervals, AnEmptyTableGetsOneRowWhichAFailedSaveLeaves)
     EXPECT_THAT(database.rows("SELECT D_F1, D_F2 FROM S_D15"), ElementsAre(ElementsAre("8000", "0")));
 }
 
+// Engine, transmission, brake and clutch oil stand in boxes 7, 4, 8 and 11.
+TEST_F(DefaultIntervals, AStoredIntervalIsTheNumberThatItIsAndADamagedOneIsNamed)
+{
+    database.execute("UPDATE S_D15 SET D_F1 = '7e3', D_F2 = ' 80000 ', D_F3 = '25000km', D_F4 = NULL");
+    LoggedWarnings log;
+    auto& window = open<frm_Inspection1>();
+    EXPECT_EQ(QStringList({text_of(window, "TDBNum_Val_7"), text_of(window, "TDBNum_Val_4"),
+                           text_of(window, "TDBNum_Val_8"), text_of(window, "TDBNum_Val_11")})
+                  .join(' '),
+              "0 80000 0 0");
+    const QStringList logged = log.take();
+    EXPECT_EQ(logged.filter("S_D15.D_F1 \"7e3\"").size() + logged.filter("S_D15.D_F3 \"25000km\"").size(), 2)
+        << logged.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace fenro

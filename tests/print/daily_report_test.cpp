@@ -158,15 +158,22 @@ TEST_F(DailyForm, CountsSkipTheirBlanksAndPrintTheWholeNumberTheyBeginWith)
         {"5x1", "5"},  {"1\r2", "1"}, {"2.5", "2"},  {"3.5", "4"}, {"1e1", "1"},
     };
     for (const auto& [stored, printed] : cases) {
-        report.graph.day.Brack = report.graph.day.UnderDrive = stored;
+        report.graph.day.Brack = report.graph.day.UnderDrive = report.graph.day.Engin = stored;
         EXPECT_EQ(in_cell(daily().page(0).surface, 24, 13.1), QString("Quick brake Freq.= ") + printed) << stored;
-        EXPECT_EQ(in_cell(extended().page(0).surface, 27, 13.1), QString("Under drive Freq= ") + printed) << stored;
+        const Surface form = extended().page(0).surface;
+        EXPECT_EQ(in_cell(form, 26, 13.1), QString("Engine over-rotation= ") + printed) << stored;
+        EXPECT_EQ(in_cell(form, 27, 13.1), QString("Under drive Freq= ") + printed) << stored;
     }
+    // The engine's revolutions outgrow a count.
+    report.graph.day.Engin = "30 00012345";
+    EXPECT_EQ(in_cell(extended().page(0).surface, 26, 13.1), "Engine over-rotation= 3000012345");
 }
 
 TEST_F(DailyForm, SensorAndMaintenanceSettingsAreOnOnlyAtOne)
 {
-    for (const auto& [setting, on] : {std::pair("1", true), {"2", false}, {"-1", false}, {"0", false}}) {
+    const std::pair<const char*, bool> settings[] = {{"1", true},   {"2", false},  {"-1", false}, {"0", false},
+                                                     {" 1 ", true}, {"1.0", true}, {"1x", false}, {"abc", false}};
+    for (const auto& [setting, on] : settings) {
         database.execute("UPDATE S_D14 SET D_F15 = ?1, D_F16 = ?1", {setting});
         config.load_settings(database);
         const Surface form = daily().page(0).surface;
