@@ -257,8 +257,8 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
     if (const std::optional<DayRecord> pack = stored_pack_summary(database, day))
         keep_pack_summary(*pack, driving, figures, fields);
     fields.push_back({"D_F16", mark_text(evaluation_mark(figures, criteria))});
-    rebook_pack_day(database, day, tenths_km);
     database.save("D_D1", fields);
+    book_stored_day(database, day.text(), day.car);
 }
 
 void Pack_File_uSpeedRead(Database& database, const Card_Identity& identity, const RingHour& hour)

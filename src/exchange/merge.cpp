@@ -2,13 +2,16 @@
 
 #include "platform/failure.h"
 #include "platform/jet_database.h"
+#include "tripdb/day_store.h"
 #include "tripdb/schema.h"
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace fenro {
 namespace {
@@ -48,6 +51,43 @@ bool has_computed_indexes(Database& source)
         " WHERE i.partial OR EXISTS (SELECT 1 FROM pragma_index_xinfo(i.name, t.schema) WHERE cid = -2)");
 }
 
+/// The cars' totals and countdowns count each merged pack day once. A car that has a total here keeps it, and each
+/// merged day of it books what it adds to what it booked before. A car that is new here, or has no total yet, takes
+/// the file's total, which counts the file's days already.
+class Bookings {
+public:
+    explicit Bookings(Database& database) : database_(database)
+    {
+        for (const QStringList& car : database.rows("SELECT D_F1, D_F24 FROM S_D1"))
+            if (!car[1].trimmed().isEmpty())
+                own_totals_.emplace(car[0], car[1]);
+    }
+
+    /// Notes the keys of the rows of `table` that are merged.
+    QSet<QString>* keys_of(const QString& table)
+    {
+        return table == "D_D1" ? &days_ : table == "S_D1" ? &cars_ : nullptr;
+    }
+
+    /// Once the file is merged.
+    void book()
+    {
+        for (const auto& [car, total] : own_totals_)
+            database_.execute("UPDATE S_D1 SET D_F24 = ?1 WHERE D_F1 = ?2 AND D_F24 IS NOT ?1", {total, car});
+        for (const QString& day : std::set(days_.begin(), days_.end())) {
+            const QString car = day.left(4);
+            const bool total_came_with_it = cars_.contains(car) && !own_totals_.contains(car);
+            book_stored_day(database_, day, car, total_came_with_it ? Booking::CountedInTheTotal : Booking::Difference);
+        }
+    }
+
+private:
+    Database& database_;
+    std::map<QString, QString> own_totals_;
+    QSet<QString> days_;
+    QSet<QString> cars_;
+};
+
 void merge_sqlite_file(Database& database, const QString& path, const std::function<void(int)>& working)
 {
     int tables_done = 0;
@@ -60,14 +100,20 @@ void merge_sqlite_file(Database& database, const QString& path, const std::funct
         throw Failure("the file is damaged, or is no database");
 
     Transaction transaction(database);
+    Bookings bookings(database);
     for (const QString table : merged_tables) {
         const QString statement = merging_statement(table);
+        QSet<QString>* const keys = bookings.keys_of(table);
         // In the file's own order, so that the later of two rows with one key wins.
         const QString all_rows = QString("SELECT %1 FROM %2 NOT INDEXED").arg(columns_of(table).join(','), table);
-        for (Recordset rows = source.query(all_rows); rows.next();)
+        for (Recordset rows = source.query(all_rows); rows.next();) {
             database.execute(statement, rows.values());
+            if (keys)
+                keys->insert(rows.text(0));
+        }
         working(++tables_done);
     }
+    bookings.book();
     transaction.commit();
 }
 
