@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QScopeGuard>
-#include <QSet>
 
 #include <algorithm>
 #include <map>
@@ -63,18 +62,22 @@ public:
                 own_totals_.emplace(car[0], car[1]);
     }
 
-    /// Notes the keys of the rows of `table` that are merged.
-    QSet<QString>* keys_of(const QString& table)
+    /// Notes a row of `table` that has been merged.
+    void note(const QString& table, const Recordset& row)
     {
-        return table == "D_D1" ? &days_ : table == "S_D1" ? &cars_ : nullptr;
+        if (table == "D_D1")
+            days_.insert(row.text(0));
+        else if (table == "S_D1")
+            cars_.insert(row.text(0));
     }
 
     /// Once the file is merged.
     void book()
     {
-        for (const auto& [car, total] : own_totals_)
-            database_.execute("UPDATE S_D1 SET D_F24 = ?1 WHERE D_F1 = ?2 AND D_F24 IS NOT ?1", {total, car});
-        for (const QString& day : std::set(days_.begin(), days_.end())) {
+        for (const QString& car : cars_)
+            if (const auto own = own_totals_.find(car); own != own_totals_.end())
+                database_.execute("UPDATE S_D1 SET D_F24 = ? WHERE D_F1 = ?", {own->second, car});
+        for (const QString& day : days_) {
             const QString car = day.left(4);
             const bool total_came_with_it = cars_.contains(car) && !own_totals_.contains(car);
             book_stored_day(database_, day, car, total_came_with_it ? Booking::CountedInTheTotal : Booking::Difference);
@@ -84,8 +87,8 @@ public:
 private:
     Database& database_;
     std::map<QString, QString> own_totals_;
-    QSet<QString> days_;
-    QSet<QString> cars_;
+    std::set<QString> days_;
+    std::set<QString> cars_;
 };
 
 void merge_sqlite_file(Database& database, const QString& path, const std::function<void(int)>& working)
@@ -103,13 +106,11 @@ void merge_sqlite_file(Database& database, const QString& path, const std::funct
     Bookings bookings(database);
     for (const QString table : merged_tables) {
         const QString statement = merging_statement(table);
-        QSet<QString>* const keys = bookings.keys_of(table);
         // In the file's own order, so that the later of two rows with one key wins.
         const QString all_rows = QString("SELECT %1 FROM %2 NOT INDEXED").arg(columns_of(table).join(','), table);
         for (Recordset rows = source.query(all_rows); rows.next();) {
             database.execute(statement, rows.values());
-            if (keys)
-                keys->insert(rows.text(0));
+            bookings.note(table, rows);
         }
         working(++tables_done);
     }

@@ -89,11 +89,10 @@ qint64 booked_by(const QString& distance)
     return day_tenths_km(distance).value_or(0);
 }
 
-/// What the day has booked on its car so far.
-qint64 booked_distance(Database& database, const QString& day_key)
-{
-    return booked_by(database.value("SELECT D_F2 FROM S_D17 WHERE D_F1 = ?", {day_key}).value_or(""));
-}
+/// A pack day's stored distance, and what the day has booked on its car so far.
+const QString stored_booking = "SELECT coalesce(D_D1.D_F8, ''), coalesce(S_D17.D_F2, '') FROM D_D1 LEFT JOIN S_D17"
+                               " USING (D_F1) WHERE D_D1.D_F1 = ? AND " +
+                               is_pack_day;
 
 void note_booked(Database& database, const QString& day_key, qint64 tenths_km)
 {
@@ -200,12 +199,12 @@ void DB_Save_D_D6(Database& database, const DayRecord& day)
 
 void book_stored_day(Database& database, const QString& day_key, const QString& car, Booking booking)
 {
-    const std::optional<QString> distance =
-        database.value("SELECT coalesce(D_F8, '') FROM D_D1 WHERE D_F1 = ? AND " + is_pack_day, {day_key});
-    if (!distance)
-        return;
-    const qint64 tenths_km = booked_by(*distance);
-    const qint64 booked = booked_distance(database, day_key);
+    qint64 tenths_km = 0;
+    qint64 booked = 0;
+    if (Recordset day = database.query(stored_booking, {day_key}); day.next()) {
+        tenths_km = booked_by(day.text(0));
+        booked = booked_by(day.text(1));
+    }
     if (tenths_km != booked &&
         (booking == Booking::CountedInTheTotal || book_distance(database, car, tenths_km - booked)))
         note_booked(database, day_key, tenths_km);
