@@ -46,26 +46,21 @@ struct Booking : testing::TestWithParam<Road>, Site {
         EXPECT_THAT(messages(), ElementsAre(Text::NewDataFound, Text::OperationSuccess));
     }
 
-    /// The car's total, and the first of its countdowns, in km.
+    /// The car's total in 0.1 km, and the first of its countdowns in km.
     QStringList booked()
     {
         return database.rows("SELECT S_D1.D_F24, S_D13.D_F2 FROM S_D1 JOIN S_D13 USING (D_F1) WHERE D_F1 = '0105'")
             .at(0);
     }
 
-    /// A record of the day as a pack recorded it, with that distance.
-    void import_record(const QByteArray& distance)
+    /// A record of the day with that distance, as a pack recorded it when it has a start second.
+    void import_record(const QByteArray& distance, const QByteArray& start_second = "00")
     {
+        const std::pair<int, QByteArray> fields[] = {{0, key},       {14, "0105"},        {22, "240320"},
+                                                     {42, distance}, {140, start_second}, {169, key},
+                                                     {813, key},     {4019, key},         {6913, key}};
         QByteArray record(9807, ' ');
-        for (const auto& [offset, text] : std::initializer_list<std::pair<int, QByteArray>>{{0, key},
-                                                                                            {14, "0105"},
-                                                                                            {22, "240320"},
-                                                                                            {42, distance},
-                                                                                            {140, "00"},
-                                                                                            {169, key},
-                                                                                            {813, key},
-                                                                                            {4019, key},
-                                                                                            {6913, key}})
+        for (const auto& [offset, text] : fields)
             record.replace(offset, text.size(), text);
         const QString file = scratch.filePath("day.exp");
         write_file(file, record);
@@ -121,6 +116,7 @@ struct Booking : testing::TestWithParam<Road>, Site {
 const Road roads[] = {
     {"ARecordOfTheDay", [](Booking& site) { site.import_record("001000"); }, "1000"},
     {"ARecordWhoseDistanceIsNoNumber", [](Booking& site) { site.import_record("12a4"); }, "0"},
+    {"ARecordOfNoPackDay", [](Booking& site) { site.import_record("001000", "  "); }, "6491"},
     {"AnotherSitesDatabase",
      [](Booking& site) {
          site.merge("INSERT INTO D_D1 (D_F1, D_F2, D_F8, D_F26) VALUES ('01050205240320', '0105', '001000', '00');"
