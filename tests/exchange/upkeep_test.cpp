@@ -135,7 +135,7 @@ TEST_F(Rekeying, AMovedDayTakesWhatItBookedAlongAndIsNotBookedAgain)
 
     day.CarCode = "0102";
     save_pack_day(database, day, app.Obj_Inspection, app.criteria());
-    EXPECT_THAT(database.column("SELECT quote(D_F24) FROM S_D1 ORDER BY D_F1"), ElementsAre("'2000'", "NULL"));
+    EXPECT_THAT(database.column("SELECT quote(D_F24) FROM S_D1 ORDER BY D_F1"), ElementsAre("'2000'", "'0'"));
 }
 
 } // namespace
