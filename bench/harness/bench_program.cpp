@@ -16,8 +16,12 @@ namespace {
 QString cached_database(const sample::Fleet& fleet)
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/fenro-bench";
-    const QString path =
-        cache + QString("/%1x%2-%3.mdb").arg(fleet.cars).arg(fleet.days).arg(fleet.last_day.toString(Qt::ISODate));
+    // A build of another schema version makes a database of its own.
+    const QString path = cache + QString("/%1x%2-%3-v%4.mdb")
+                                     .arg(fleet.cars)
+                                     .arg(fleet.days)
+                                     .arg(fleet.last_day.toString(Qt::ISODate))
+                                     .arg(schema_version);
     if (!QFile::exists(path)) {
         make_folder(cache);
         const QTemporaryDir work(cache + "/work");

@@ -11,7 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <bitset>
+#include <map>
 
 namespace fenro {
 namespace {
@@ -93,24 +93,27 @@ QString whole_pack_pairs(const QString& stored)
 }
 
 /// The card's minutes go into the empty pairs of a pack's text in 0.1 km, as a card's day is written in the pack's
-/// form; every other pair stays as it is, an idle minute's flag among them.
+/// form; every other pair stays as it is, an idle minute's flag among them. Each hour is rounded on its own, across
+/// all its minutes, whatever the text holds: so the hour keeps the card's distance, and a second store of it writes
+/// every pair as the first did, also a minute of a few metres that the first wrote as the empty "00".
 QString with_pack_tenths(const QString& stored, std::span<const Hour_Record> hours)
 {
     QString text = whole_pack_pairs(stored);
-    MinuteValues metres{};
-    std::bitset<minutes_per_day> filled;
-    for (const Hour_Record& hour : hours)
+    // When one import holds the same hour twice, the first value that is not 0 wins.
+    std::map<int, Hour_Record::Minutes> metres;
+    for (const Hour_Record& hour : hours) {
+        Hour_Record::Minutes& minutes = metres[hour.hour];
         for (int minute = 0; minute < 60; ++minute)
-            if (const int at = 60 * hour.hour + minute;
-                metres[at] == 0 && is_empty_group(QStringView(text).sliced(2 * at, 2))) {
-                filled[at] = true;
-                metres[at] = hour.metres[minute];
-            }
-    // The minutes that are not filled have no metres, so the rounding carries nothing into them.
-    const QString tenths = pack_form_distances(decimal_groups(metres, 4));
-    for (int at = 0; at < minutes_per_day; ++at)
-        if (filled[at])
-            text.replace(2 * at, 2, tenths.sliced(2 * at, 2));
+            if (minutes[minute] == 0)
+                minutes[minute] = hour.metres[minute];
+    }
+    for (auto& [hour, minutes] : metres) {
+        metres_as_tenths(minutes);
+        const QString tenths = decimal_groups(minutes, 2);
+        for (int minute = 0; minute < 60; ++minute)
+            if (const int place = 2 * (60 * hour + minute); is_empty_group(QStringView(text).sliced(place, 2)))
+                text.replace(place, 2, tenths.sliced(2 * minute, 2));
+    }
     return text;
 }
 
@@ -254,8 +257,8 @@ void dd1_File_Read(Database& database, const DayKey& day, const Criteria& criter
     if (const std::optional<DayRecord> pack = stored_pack_summary(database, day))
         keep_pack_summary(*pack, driving, figures, fields);
     fields.push_back({"D_F16", mark_text(evaluation_mark(figures, criteria))});
-    rebook_pack_day(database, day, tenths_km);
     database.save("D_D1", fields);
+    book_stored_day(database, day.text(), day.car);
 }
 
 void Pack_File_uSpeedRead(Database& database, const Card_Identity& identity, const RingHour& hour)

@@ -1,6 +1,5 @@
 #include "cardio/day_removal.h"
 
-#include "tripdb/day_store.h"
 #include "tripdb/schema.h"
 
 namespace fenro {
@@ -10,7 +9,6 @@ void delete_rows(Database& database, const std::function<QString(const QString& 
                  const SqlValues& values, const TablesDone& tables_done)
 {
     Transaction transaction(database);
-    keep_bookings(database, condition("D_D1"), values);
     for (int done = 0; const QString table : day_tables) {
         database.execute("DELETE FROM " + table + " WHERE " + condition(table), values);
         tables_done(++done);

@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/jet_database.h"
+#include "tripdb/day_store.h"
 #include "tripdb/schema.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace fenro {
 namespace {
@@ -48,6 +50,47 @@ bool has_computed_indexes(Database& source)
         " WHERE i.partial OR EXISTS (SELECT 1 FROM pragma_index_xinfo(i.name, t.schema) WHERE cid = -2)");
 }
 
+/// The cars' totals and countdowns count each merged pack day once. A car that has a total here keeps it, and each
+/// merged day of it books what it adds to what it booked before. A car that is new here, or has no total yet, takes
+/// the file's total, which counts the file's days already.
+class Bookings {
+public:
+    explicit Bookings(Database& database) : database_(database)
+    {
+        for (const QStringList& car : database.rows("SELECT D_F1, D_F24 FROM S_D1"))
+            if (!car[1].trimmed().isEmpty())
+                own_totals_.emplace(car[0], car[1]);
+    }
+
+    /// Notes a row of `table` that has been merged.
+    void note(const QString& table, const Recordset& row)
+    {
+        if (table == "D_D1")
+            days_.insert(row.text(0));
+        else if (table == "S_D1")
+            cars_.insert(row.text(0));
+    }
+
+    /// Once the file is merged.
+    void book()
+    {
+        for (const QString& car : cars_)
+            if (const auto own = own_totals_.find(car); own != own_totals_.end())
+                database_.execute("UPDATE S_D1 SET D_F24 = ? WHERE D_F1 = ?", {own->second, car});
+        for (const QString& day : days_) {
+            const QString car = day.left(4);
+            const bool total_came_with_it = cars_.contains(car) && !own_totals_.contains(car);
+            book_stored_day(database_, day, car, total_came_with_it ? Booking::CountedInTheTotal : Booking::Difference);
+        }
+    }
+
+private:
+    Database& database_;
+    std::map<QString, QString> own_totals_;
+    std::set<QString> days_;
+    std::set<QString> cars_;
+};
+
 void merge_sqlite_file(Database& database, const QString& path, const std::function<void(int)>& working)
 {
     int tables_done = 0;
@@ -60,14 +103,18 @@ void merge_sqlite_file(Database& database, const QString& path, const std::funct
         throw Failure("the file is damaged, or is no database");
 
     Transaction transaction(database);
+    Bookings bookings(database);
     for (const QString table : merged_tables) {
         const QString statement = merging_statement(table);
         // In the file's own order, so that the later of two rows with one key wins.
         const QString all_rows = QString("SELECT %1 FROM %2 NOT INDEXED").arg(columns_of(table).join(','), table);
-        for (Recordset rows = source.query(all_rows); rows.next();)
+        for (Recordset rows = source.query(all_rows); rows.next();) {
             database.execute(statement, rows.values());
+            bookings.note(table, rows);
+        }
         working(++tables_done);
     }
+    bookings.book();
     transaction.commit();
 }
 

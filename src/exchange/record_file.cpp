@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "platform/code_page.h"
 #include "platform/failure.h"
+#include "tripdb/day_store.h"
 #include "tripdb/schema.h"
 #include "tripdb/upload_months.h"
 
@@ -48,6 +49,7 @@ void import_record(Database& database, QByteArrayView record)
     if (database.exists("SELECT 1 FROM D_D1 WHERE D_F1 = ?", {summary[0]}))
         mark_month_for_upload(database, summary[3].left(4));
     save_row(database, "D_D1", summary);
+    book_stored_day(database, summary[0], summary[0].left(4));
     save_row(database, "D_D2", take_row(record, event_widths));
     save_row(database, "D_D3", take_row(record, speed_widths));
     save_row(database, "D_D7", take_row(record, per_minute_widths));

@@ -31,6 +31,8 @@ void move_days_to_car(Database& database, const QString& driver, const QString& 
         database.execute("UPDATE " + table + " SET D_F1 = ?2 || substr(D_F1,5)" + car_field + of_driver(table),
                          {driver, car});
     }
+    // What the days booked goes with them, so that none is booked again; the cars' totals stay as they are.
+    database.execute("UPDATE OR REPLACE S_D17 SET D_F1 = ?2 || substr(D_F1,5)" + of_driver("S_D17"), {driver, car});
     transaction.commit();
 }
 

@@ -1,10 +1,13 @@
 #include "tripdb/day_store.h"
 
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "tripdb/fleet.h"
 #include "tripdb/samples.h"
 #include "tripdb/schema.h"
 #include "tripdb/upload_months.h"
+
+#include <limits>
 
 namespace fenro {
 namespace {
@@ -79,42 +82,66 @@ void read_texts(const Recordset& row, const DayTable& table, DayRecord& day)
 
 /// Only pack days book, and only they have a start second.
 const QString is_pack_day = "trim(D_F26) <> ''";
-const QString stored_pack_day = "SELECT D_F8 FROM D_D1 WHERE D_F1 = ? AND " + is_pack_day;
 
-/// What a day has booked on its car, in 0.1 km: its distance, which books nothing when it is no number.
+/// What a day's distance books on its car, in 0.1 km: nothing when it is no number.
 qint64 booked_by(const QString& distance)
 {
     return day_tenths_km(distance).value_or(0);
 }
 
-/// What the stored pack day has booked on its car.
-std::optional<qint64> booked_by_stored_day(Database& database, const DayKey& key)
+/// A pack day's stored distance, and what the day has booked on its car so far.
+const QString stored_booking = "SELECT coalesce(D_D1.D_F8, ''), coalesce(S_D17.D_F2, '') FROM D_D1 LEFT JOIN S_D17"
+                               " USING (D_F1) WHERE D_D1.D_F1 = ? AND " +
+                               is_pack_day;
+
+void note_booked(Database& database, const QString& day_key, qint64 tenths_km)
 {
-    const auto distance = database.value(stored_pack_day, {key.text()});
-    return distance ? std::optional(booked_by(*distance)) : std::nullopt;
+    database.save("S_D17", {{"D_F1", day_key}, {"D_F2", tenths_km}});
 }
 
-/// What the day has booked on its car, also when its rows were deleted; nothing when it has never booked.
-std::optional<qint64> booked_distance(Database& database, const DayKey& key)
+/// A stored figure that is no number takes no booking: it stays as it is, and the log says what it did not take.
+void log_not_booked(const QString& figure, const QString& car, const QString& stored, const QString& booking)
 {
-    if (const std::optional<qint64> booked = booked_by_stored_day(database, key))
-        return booked;
-    const auto distance = database.value("SELECT D_F2 FROM S_D17 WHERE D_F1 = ?", {key.text()});
-    return distance ? std::optional(booked_by(*distance)) : std::nullopt;
+    Error_Location(
+        unnumbered_location,
+        QString("%1 of car %2 is no number (\"%3\"): it stays so, without %4").arg(figure, car, stored, booking));
 }
 
-/// Raises the car's total and lowers its countdowns, which are in km.
-void book_distance(Database& database, const QString& car, qint64 tenths_km)
+/// The car's total raised by `tenths_km`, never below 0, and never beyond what a whole number holds.
+qint64 raised(qint64 total, qint64 tenths_km)
 {
-    database.execute("UPDATE S_D1 SET D_F24 = max(0, CAST(coalesce(D_F24, 0) AS INTEGER) + ?) WHERE D_F1 = ?",
-                     {tenths_km, car});
+    qint64 sum = 0;
+    if (__builtin_add_overflow(total, tenths_km, &sum))
+        sum = tenths_km > 0 ? std::numeric_limits<qint64>::max() : 0;
+    return std::max<qint64>(sum, 0);
+}
+
+/// Raises the car's total and lowers its countdowns, which are in km. False when the car is not registered, which
+/// books nothing.
+bool book_distance(Database& database, const QString& car, qint64 tenths_km)
+{
+    const std::optional<QString> total = database.value("SELECT coalesce(D_F24, '') FROM S_D1 WHERE D_F1 = ?", {car});
+    if (!total)
+        return false;
+    // Read as the windows read it; an empty total is none yet, which the first booking starts.
+    if (const std::optional<qint64> tenths = day_tenths_km(*total))
+        database.execute("UPDATE S_D1 SET D_F24 = ? WHERE D_F1 = ?",
+                         {QString::number(raised(*tenths, tenths_km)), car});
+    else
+        log_not_booked("S_D1.D_F24", car, *total, QString::number(tenths_km) + " (0.1 km)");
 
     for (const QStringList& row : database.rows("SELECT * FROM S_D13 WHERE D_F1 = ?", {car})) {
         SqlFields countdown = {{"D_F1", car}};
-        for (int i = 1; i < row.size(); ++i)
-            countdown.push_back({field(i + 1), number_text(number_of(row[i]) - tenths_km / 10.0)});
+        for (int i = 1; i < row.size(); ++i) {
+            const std::optional<double> km = row[i].trimmed().isEmpty() ? 0.0 : to_number(row[i]);
+            if (km)
+                countdown.push_back({field(i + 1), number_text(*km - tenths_km / 10.0)});
+            else
+                log_not_booked("S_D13." + field(i + 1), car, row[i], number_text(tenths_km / 10.0) + " km");
+        }
         database.update("S_D13", countdown);
     }
+    return true;
 }
 
 } // namespace
@@ -143,9 +170,9 @@ void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& crit
     const std::optional<int> mark = evaluation_mark(day.figures(minutes), criteria);
 
     Transaction transaction(database);
-    book_distance(database, day.CarCode, booked_by(day.Distance) - booked_distance(database, day.key()).value_or(0));
     save_row(database, summary_table, summary,
              {{"D_F15", minutes}, {"D_F16", mark ? SqlValue(mark_text(*mark)) : std::nullopt}});
+    book_stored_day(database, day.key().text(), day.CarCode);
     mark_month_for_upload(database, day.StartDay.left(4));
     transaction.commit();
 }
@@ -170,17 +197,25 @@ void DB_Save_D_D6(Database& database, const DayRecord& day)
     save_row(database, engine_speed_table, day);
 }
 
-void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km)
+void book_stored_day(Database& database, const QString& day_key, const QString& car, Booking booking)
 {
-    if (const std::optional<qint64> booked = booked_by_stored_day(database, key); booked && *booked != tenths_km)
-        book_distance(database, key.car, tenths_km - *booked);
+    qint64 tenths_km = 0;
+    qint64 booked = 0;
+    if (Recordset day = database.query(stored_booking, {day_key}); day.next()) {
+        tenths_km = booked_by(day.text(0));
+        booked = booked_by(day.text(1));
+    }
+    if (tenths_km != booked &&
+        (booking == Booking::CountedInTheTotal || book_distance(database, car, tenths_km - booked)))
+        note_booked(database, day_key, tenths_km);
 }
 
-void keep_bookings(Database& database, const QString& which_summaries, const SqlValues& values)
+void keep_stored_bookings(Database& database)
 {
-    database.execute("INSERT INTO S_D17 (D_F1, D_F2) SELECT D_F1, D_F8 FROM D_D1 WHERE (" + which_summaries + ") AND " +
-                         is_pack_day + " ON CONFLICT (D_F1) DO UPDATE SET D_F2 = excluded.D_F2",
-                     values);
+    for (const QStringList& kept : database.rows("SELECT D_F1, D_F2 FROM S_D17"))
+        note_booked(database, kept[0], booked_by(kept[1]));
+    for (Recordset days = database.query("SELECT D_F1, D_F8 FROM D_D1 WHERE " + is_pack_day); days.next();)
+        note_booked(database, days.text(0), booked_by(days.text(1)));
 }
 
 void DB_Save_SYSTEM(Database& database, const PackSystem& pack)

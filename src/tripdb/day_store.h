@@ -16,8 +16,8 @@ void save_pack_day(Database& database, const DayRecord& day, const Cls_Inspectio
 // The steps of save_pack_day. Each adds its row, or overwrites the fields that the record has a text for, so that
 // what was typed in or came from elsewhere stays.
 
-/// The summary with its over-speed minutes and mark. It also books the distance on the car, once however often the
-/// day is saved, also after its rows were deleted, and marks the month for upload.
+/// The summary with its over-speed minutes and mark. It also books the distance on the car (`book_stored_day`), and
+/// marks the month for upload.
 void DB_Save_D_D1(Database& database, const DayRecord& day, const Criteria& criteria);
 void DB_Save_D_D2(Database& database, const DayRecord& day);
 void DB_Save_D_D3(Database& database, const DayRecord& day);
@@ -26,13 +26,24 @@ void DB_Save_D_D5(Database& database, const DayRecord& day);
 /// The per-minute engine speeds, into D_D8.
 void DB_Save_D_D6(Database& database, const DayRecord& day);
 
-/// Call it before a summary gets a distance from elsewhere. When that is a pack day's, the car's total follows: the
-/// next save of the day takes the summary's distance for what has been booked. Other days book nothing.
-void rebook_pack_day(Database& database, const DayKey& key, qint64 tenths_km);
+/// How a day's stored distance reaches its car's total and countdowns.
+enum class Booking {
+    /// By what it adds to what the day has booked before.
+    Difference,
+    /// Not at all: the car's total came with the day, from the same database, and counts it already.
+    CountedInTheTotal,
+};
 
-/// Call it before summaries are deleted, with the condition that picks them: S_D17 keeps what their pack days have
-/// booked, so that a day read again books only what it adds. Deleting days leaves the car's total as it is.
-void keep_bookings(Database& database, const QString& which_summaries, const SqlValues& values);
+/// Call it once a day's summary has been written, by whatever road. When that is a pack day's, its car's total and
+/// countdowns follow its stored distance: what each day has booked is kept apart (S_D17), also once its rows are
+/// deleted, so that a day counts once however often it is written. A card day, a hand day and a day of a car that is
+/// not registered book nothing.
+void book_stored_day(Database& database, const QString& day_key, const QString& car,
+                     Booking booking = Booking::Difference);
+
+/// What the stored pack days of a database of an earlier version have booked: each its stored distance, and a deleted
+/// one what S_D17 kept of it.
+void keep_stored_bookings(Database& database);
 
 void DB_Save_SYSTEM(Database& database, const PackSystem& pack);
 void save_second_record(Database& database, const SecondRecord& record);

@@ -19,15 +19,16 @@ std::vector<Car> select_cars(Database& database, const QString& condition, const
     return cars;
 }
 
+/// `total` is the car's total distance, which only a pack car has.
 void register_car(Database& database, const QString& code, const QString& kind, int limit,
-                  const Cls_Inspection& intervals)
+                  const Cls_Inspection& intervals, SqlValue total = std::nullopt)
 {
     if (find_car(database, code))
         return;
 
-    SqlFields car = {{"D_F1", code}, {"D_F2", ""},    {"D_F3", ""}, {"D_F4", ""},
-                     {"D_F6", kind}, {"D_F8", 0},     {"D_F9", 0},  {"D_F10", usual_km_per_litre},
-                     {"D_F22", ""},  {"D_F23", limit}};
+    SqlFields car = {{"D_F1", code}, {"D_F2", ""},     {"D_F3", ""},    {"D_F4", ""},
+                     {"D_F6", kind}, {"D_F8", 0},      {"D_F9", 0},     {"D_F10", usual_km_per_litre},
+                     {"D_F22", ""},  {"D_F23", limit}, {"D_F24", total}};
     SqlFields countdown = {{"D_F1", code}};
     for (int i = 0; i < std::ssize(consumables); ++i) {
         const QString interval = number_text(intervals.BaseInspection.*consumables[i].interval);
@@ -152,7 +153,7 @@ int SpeedLimits::for_report(const QString& car_code) const
 
 void register_pack_car(Database& database, const QString& code, const Cls_Inspection& intervals)
 {
-    register_car(database, code, "", new_pack_car_limit, intervals);
+    register_car(database, code, "", new_pack_car_limit, intervals, 0);
 }
 
 void register_card_car(Database& database, const QString& code, const Cls_Inspection& intervals,

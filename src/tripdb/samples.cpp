@@ -302,14 +302,19 @@ QString pack_form_distances(const QString& distances)
         return distances;
 
     MinuteValues values = minute_metres(distances);
+    metres_as_tenths(values);
+    return decimal_groups(values, 2);
+}
+
+void metres_as_tenths(std::span<int> minutes)
+{
     int metres_so_far = 0;
     int tenths_so_far = 0;
-    for (int& value : values) {
+    for (int& value : minutes) {
         metres_so_far += value;
         value = std::min(round_half_even(metres_so_far / 100.0) - tenths_so_far, operation_flag - 1);
         tenths_so_far += value;
     }
-    return decimal_groups(values, 2);
 }
 
 int total_tenths_km(const MinuteValues& metres)

@@ -59,6 +59,9 @@ MinuteValues minute_metres(QAnyStringView distances);
 std::bitset<minutes_per_day> operation_flags(QAnyStringView distances);
 /// A card's string in the pack's form, rounded so that the day's total stays; any other string as it is.
 QString pack_form_distances(const QString& distances);
+/// Metres of minutes in a row as a pack's 0.1 km, without a flag: the rounding is carried from minute to minute, so
+/// that the row keeps its distance, and a minute takes 7.9 km at most.
+void metres_as_tenths(std::span<int> minutes);
 /// The distance of a day in 0.1 km, halves to even.
 int total_tenths_km(const MinuteValues& metres);
 

@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "tripdb/day_store.h"
 
 #include <QFileInfo>
 
@@ -44,7 +45,7 @@ constexpr Table tables[] = {
     {"S_D14", 21, nullptr},        // settings
     {"S_D15", 11, nullptr},        // default exchange intervals
     {"S_D16", 2, "D_F1", 1, 2},    // months to upload
-    {"S_D17", 2, "D_F1", 1, 2, 2}, // distances booked by deleted pack days
+    {"S_D17", 2, "D_F1", 1, 2, 2}, // distances booked by days
     {"S_M", 13},                   // trips from outside sheets
     {"S_M1", 6, "Key"},            // maintenance log
     {"D_H", 8, nullptr, 1, 3},     // ranking work table
@@ -138,6 +139,16 @@ void store_print_positions_as_numbers(Database& database)
     transaction.commit();
 }
 
+/// Version 3 kept what a day had booked on its car only once the day was deleted, and took the stored distance of a
+/// day for it before: a day whose distance was written from elsewhere was counted again when it was read again.
+void keep_bookings_apart(Database& database)
+{
+    Transaction transaction(database);
+    keep_stored_bookings(database);
+    database.execute_script("PRAGMA user_version = 4");
+    transaction.commit();
+}
+
 void create_period_tables(Database& database)
 {
     for (const char* name : period_tables)
@@ -179,6 +190,8 @@ std::unique_ptr<Database> open_trip_database(const QString& path)
         add_booked_distances(*database);
     if (version < 3)
         store_print_positions_as_numbers(*database);
+    if (version < 4)
+        keep_bookings_apart(*database);
     return database;
 }
 

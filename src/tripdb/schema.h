@@ -8,7 +8,7 @@
 namespace fenro {
 
 /// Kept in the file's user_version. A file of an earlier version is brought up to date when it is opened.
-inline constexpr int schema_version = 3;
+inline constexpr int schema_version = 4;
 
 /// The tables whose key is the day key and which travel with a day; its remark in D_D4 does not.
 inline constexpr std::array day_tables = {"D_D1", "D_D2", "D_D3", "D_D7", "D_D8"};

@@ -7,6 +7,8 @@
 #include "support/program_test.h"
 #include "texts/standard.h"
 #include "tripdb/day_store.h"
+#include "tripdb/fleet.h"
+#include "tripdb/samples.h"
 #include "tripdb/schema.h"
 
 #include <random>
@@ -131,6 +133,42 @@ TEST_F(CardWindow, APackDayThatTheCardHasNoHourForKeepsItsSummary)
     EXPECT_THAT(read(window), ElementsAre(done));
     EXPECT_EQ(keys("D_D1").size(), 3);
     EXPECT_EQ(database.rows("SELECT * FROM D_D1 WHERE D_F4 = '240302'"), summary);
+}
+
+TEST_F(CardWindow, ACardHourReadAgainIntoAPackDayChangesNothing)
+{
+    // Ten idle hours and five at 0.5 km a minute, then nothing.
+    DayRecord pack = sample::pack_day(4, march(20));
+    pack.DriveCode = "0205";
+    pack.Distance = "001500";
+    pack.Sec_Distance_Data = QString("80").repeated(600) + QString("85").repeated(300) + QString("00").repeated(540);
+    save_pack_day(database, pack, app.Obj_Inspection, app.criteria());
+    // 1540 m in the hour, most minutes of them under 50 m.
+    std::vector<int> metres;
+    for (int i = 0; i < 60; ++i)
+        metres.push_back(std::array{30, 20, 45, 10, 35, 0, 25, 40}[i % 8]);
+    CardImage card("000105", "000205");
+    card.add_hour("24032020", std::vector(60, 30), {}, metres);
+
+    auto& window = open_with(card);
+    click(window, "Check1");
+    const auto stored = [&] {
+        auto rows = all_rows();
+        rows.push_back(database.rows("SELECT * FROM S_D13"));
+        return rows;
+    };
+    EXPECT_THAT(read(window), ElementsAre(done));
+    const auto first = stored();
+    const QString minutes = database.value("SELECT D_F2 FROM D_D7 WHERE D_F1 = '01050205240320'").value();
+    EXPECT_EQ(minutes.first(2400), pack.Sec_Distance_Data.first(2400));
+    EXPECT_EQ(total_tenths_km(minute_metres(minutes.sliced(2400, 120))), 15);
+    EXPECT_EQ(database.value("SELECT D_F8 FROM D_D1 WHERE D_F1 = '01050205240320'"), "1515");
+    EXPECT_EQ(find_car(database, "0105")->total_distance, "1515");
+
+    for (int again = 2; again <= 3; ++again) {
+        EXPECT_THAT(read(window), ElementsAre(done));
+        EXPECT_TRUE(stored() == first) << "read " << again;
+    }
 }
 
 TEST_F(CardWindow, WhatIsSoundOnADamagedCardIsStoredAndTheDamageReported)

@@ -42,17 +42,25 @@ TEST_F(Merge, WritesOverStoredRowsButKeepsEventsAndSpeedsThatTheFileLacks)
                 ElementsAre("NULLkept", "NULLnew", "newkept"));
 }
 
-TEST_F(Merge, BooksNothingAndAPackDayReadHereAfterwardsBooksOnlyWhatItAdds)
+TEST_F(Merge, ACarKeepsItsOwnTotalAndOneWithoutATotalHereTakesTheFiles)
 {
-    merge_database(database, file_after("INSERT INTO S_D1 (D_F1, D_F24) VALUES ('0101', '5000');"
+    database.execute("INSERT INTO S_D1 (D_F1, D_F24) VALUES ('0102', NULL), ('0103', '100')");
+    merge_database(database, file_after("INSERT INTO S_D1 (D_F1, D_F24) VALUES ('0101', '5000'), ('0102', '7000'),"
+                                        " ('0103', '9999');"
                                         "INSERT INTO D_D1 (D_F1, D_F2, D_F8, D_F26) VALUES"
                                         " ('01010201240301', '0101', '002000', '00'),"
-                                        " ('01010202240301', '0101', '300', NULL)"));
-    EXPECT_EQ(find_car(database, "0101")->total_distance, "5000");
+                                        " ('01010202240301', '0101', '300', NULL),"
+                                        " ('01020201240301', '0102', '000500', '00'),"
+                                        " ('01030201240301', '0103', '000300', '00')"));
+    const auto totals = [&] { return database.column("SELECT D_F24 FROM S_D1 ORDER BY D_F1"); };
+    EXPECT_THAT(totals(), ElementsAre("5000", "7000", "400"));
 
-    const DayRecord day = {.CarCode = "0101", .DriveCode = "0201", .StartDay = "240301", .Distance = "002500"};
-    save_pack_day(database, day, app.Obj_Inspection, app.criteria());
-    EXPECT_EQ(find_car(database, "0101")->total_distance, "5500");
+    // Read here afterwards, a day books only what it adds.
+    for (const auto& [car, distance] : {std::pair{"0101", "002500"}, {"0102", "000500"}, {"0103", "000300"}}) {
+        const DayRecord day = {.CarCode = car, .DriveCode = "0201", .StartDay = "240301", .Distance = distance};
+        save_pack_day(database, day, app.Obj_Inspection, app.criteria());
+    }
+    EXPECT_THAT(totals(), ElementsAre("5500", "7000", "400"));
 }
 
 TEST_F(Merge, AFileThatIsIncompleteOrTrickyChangesNothing)

@@ -8,6 +8,7 @@
 #include "platform/isolation.h"
 #include "support/controls.h"
 #include "texts/exchange.h"
+#include "tripdb/day_store.h"
 #include "tripdb/schema.h"
 
 #include <csignal>
@@ -120,6 +121,21 @@ TEST_F(Rekeying, MovesAllOfADriversDaysOrNone)
                     ElementsAre("01010202240301", "01020201240301", "01020201240302", "01020202240301"))
             << table;
     EXPECT_FALSE(database.exists("SELECT 1 FROM D_D1 WHERE D_F2 <> substr(D_F1,1,4)"));
+}
+
+TEST_F(Rekeying, AMovedDayTakesWhatItBookedAlongAndIsNotBookedAgain)
+{
+    DayRecord day = {.CarCode = "0101", .DriveCode = "0201", .StartDay = "240301", .Distance = "002000"};
+    save_pack_day(database, day, app.Obj_Inspection, app.criteria());
+    auto& window = open<Form_change>();
+    type(window, "Text1", "0201");
+    type(window, "Text2", "0102");
+    click(window, "Command1");
+    EXPECT_THAT(messages(), ElementsAre("완료"));
+
+    day.CarCode = "0102";
+    save_pack_day(database, day, app.Obj_Inspection, app.criteria());
+    EXPECT_THAT(database.column("SELECT quote(D_F24) FROM S_D1 ORDER BY D_F1"), ElementsAre("'2000'", "'0'"));
 }
 
 } // namespace

@@ -60,18 +60,60 @@ TEST_F(DayStore, AStoredPackDayWhoseDistanceIsNoNumberHasBookedNothing)
     EXPECT_EQ(find_car(database, "0101")->total_distance, "2000");
 }
 
+TEST_F(DayStore, ACarsTotalIsBookedOnAsTheWindowsReadItAndOneThatIsNoNumberStaysAsItIs)
+{
+    const struct {
+        SqlValue stored;
+        const char* booked;
+        bool is_no_number = false;
+    } cases[] = {
+        {std::nullopt, "2000"}, {"  ", "2000"},         {" 1234 ", "3234"},   {"1234.6", "3235"}, // shown as 123.5 km
+        {"-50", "1950"},        {"12a4", "12a4", true}, {"1e3", "1e3", true},
+    };
+    for (const auto& c : cases) {
+        database.execute_script("DELETE FROM S_D1; DELETE FROM S_D13; DELETE FROM S_D17; DELETE FROM D_D1");
+        database.insert("S_D1", {{"D_F1", "0101"}, {"D_F24", c.stored}});
+        database.insert("S_D13", {{"D_F1", "0101"}, {"D_F2", "7000"}, {"D_F3", "8O000"}});
+        LoggedWarnings log;
+        save();
+
+        EXPECT_EQ(database.value("SELECT D_F24 FROM S_D1"), QString(c.booked));
+        EXPECT_THAT(row("SELECT D_F2, D_F3 FROM S_D13"), ElementsAre("6800", "8O000"));
+        const QStringList logged = log.take();
+        EXPECT_EQ(logged.filter("S_D1.D_F24 of car 0101 is no number").size(), c.is_no_number ? 1 : 0);
+        EXPECT_EQ(logged.filter("S_D13.D_F3 of car 0101 is no number (\"8O000\")").size(), 1);
+    }
+}
+
 TEST_F(DayStore, AnOlderDatabaseIsBroughtUpToDateAndKeepsWhatItsDaysBooked)
 {
     save();
-    database.execute_script("DROP TABLE S_D17; PRAGMA user_version = 1");
+    // As version 3 left them: it kept what a pack day had booked only once the day was deleted, as its summary held
+    // it, and took the stored distance for it before.
+    database.execute_script(R"(
+        DELETE FROM S_D17;
+        INSERT INTO S_D17 VALUES ('01010201240302', '001500');
+        INSERT INTO D_D1 (D_F1, D_F8, D_F26) VALUES ('01010201240303', '12a4', '00');
+        INSERT INTO D_D1 (D_F1, D_F8) VALUES ('01010201240304', '300');
+        UPDATE S_D1 SET D_F24 = '3500';
+        PRAGMA user_version = 3;
+    )");
 
     const std::unique_ptr<Database> older = open_trip_database(database.path());
     EXPECT_EQ(older->value("PRAGMA user_version"), QString::number(schema_version));
-    save_pack_day(*older, day, app.Obj_Inspection, app.criteria());
-    keep_bookings(*older, "D_F1 = ?", {day.key().text()});
-    older->execute("DELETE FROM D_D1");
-    save_pack_day(*older, day, app.Obj_Inspection, app.criteria());
-    EXPECT_EQ(find_car(*older, "0101")->total_distance, "2000");
+    // Read again, each day books only what it adds: nothing, nothing, 100.0 km and, for a card day, 30.0 km.
+    for (const auto& [date, distance] :
+         {std::pair{"240301", "002000"}, {"240302", "001500"}, {"240303", "001000"}, {"240304", "000300"}}) {
+        day.StartDay = date;
+        day.Distance = distance;
+        save_pack_day(*older, day, app.Obj_Inspection, app.criteria());
+    }
+    EXPECT_EQ(find_car(*older, "0101")->total_distance, "4800");
+
+    older->execute_script("DROP TABLE S_D17; PRAGMA user_version = 1");
+    const std::unique_ptr<Database> oldest = open_trip_database(database.path());
+    save_pack_day(*oldest, day, app.Obj_Inspection, app.criteria());
+    EXPECT_EQ(find_car(*oldest, "0101")->total_distance, "4800");
 }
 
 TEST_F(ProgramTest, AnOlderPrintTableKeepsItsRowsAndHoldsItsRowNumbersAsNumbers)
@@ -86,7 +128,7 @@ TEST_F(ProgramTest, AnOlderPrintTableKeepsItsRowsAndHoldsItsRowNumbersAsNumbers)
         PRAGMA user_version = 2;
     )");
     const std::unique_ptr<Database> older = open_trip_database(database.path());
-    EXPECT_EQ(older->value("PRAGMA user_version"), "3");
+    EXPECT_EQ(older->value("PRAGMA user_version"), QString::number(schema_version));
     EXPECT_THAT(older->column("SELECT typeof(D_F0) || ' ' || D_F0 || ' ' || D_F1 || ' ' || quote(D_F4) FROM D_D5"),
                 ElementsAre("integer 6 0002 '07:35'", "integer 0 0001 ''"));
     EXPECT_EQ(older->value("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'D_D5%'"), "1");
