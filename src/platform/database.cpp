@@ -185,14 +185,16 @@ SqlValues Recordset::values() const
 
 Database::Database(const QString& path, Access access) : path_(path)
 {
-    const bool trusted = access == Access::ReadWrite;
-    const int flags = trusted ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
+    const bool writes = access == Access::ReadWrite;
+    const int flags = writes ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
     connection_ = checked([&] { return std::make_unique<Connection>(path, flags | SQLite::OPEN_NOMUTEX); });
 
     sqlite3* handle = connection_->sqlite.getHandle();
     // Otherwise a misspelt column in quotes would pass for a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    if (trusted) {
+    if (access == Access::ReadOnly)
+        return;
+    if (writes) {
         // The rollback journal leaves everything in the one file, which an operator can back up by copying it.
         execute_script("PRAGMA synchronous = EXTRA");
         return;

@@ -101,6 +101,8 @@ public:
     enum class Access {
         /// Reading and writing; a missing file is created.
         ReadWrite,
+        /// The program's own file, only read: a second connection that sees what the others have committed.
+        ReadOnly,
         /// A file from outside: read only, neither its views nor its triggers run, and no row exceeds a megabyte.
         Untrusted,
     };
