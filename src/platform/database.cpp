@@ -192,8 +192,11 @@ Database::Database(const QString& path, Access access) : path_(path)
     sqlite3* handle = connection_->sqlite.getHandle();
     // Otherwise a misspelt column in quotes would pass for a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    if (access == Access::ReadOnly)
+    if (access == Access::ReadOnly) {
+        // Several of them may read at once, each through a small cache.
+        execute_script("PRAGMA cache_size = -512");
         return;
+    }
     if (writes) {
         // The rollback journal leaves everything in the one file, which an operator can back up by copying it.
         execute_script("PRAGMA synchronous = EXTRA");

@@ -14,13 +14,14 @@
 namespace fenro {
 
 /// The day-record rows of a request, worked out before the print table is rebuilt. The figures of a day do not depend
-/// on another's, so `workers` threads work them out, each reading the days on a connection of its own. That sees only
+/// on another's, so `workers` threads work them out, each reading the days on a connection of its own; more than 12
+/// would take more memory than they save time. That sees only
 /// what is committed, and a transaction that has written would keep it from reading at all: the rows are worked out
 /// before anything is written. The speed bands are left to Tmp_DB_Save. `working` is called now and then.
 class RecordRows {
 public:
     RecordRows(Database& database, const StatisticsRequest& request, const Cls_Config& config,
-               const std::function<void()>& working, int workers = QThread::idealThreadCount());
+               const std::function<void()>& working, int workers = std::min(QThread::idealThreadCount(), 12));
     ~RecordRows();
 
     /// What the totals take of the rows, in the order of the print table; nothing for a report of days.
