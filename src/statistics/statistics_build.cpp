@@ -306,6 +306,7 @@ RecordRows::RecordRows(Database& database, const StatisticsRequest& request, con
         lock.lock();
         finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done == days.size(); });
     }
+    threads.clear();
 
     // In the order of their codes, as the sorting of a print table would leave them.
     for (std::uint32_t stretch = 0; stretch < stretches_.size(); ++stretch)
