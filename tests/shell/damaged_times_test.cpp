@@ -70,11 +70,15 @@ TEST_F(DamagedTimes, ADayIsShownAlikeInEveryWindowAndATimeThatIsNoTimeGivesNoRow
         type(daily_list, "TDBDate1", typed_date(day));
         click(daily_list, "SSCommand1");
         EXPECT_EQ(filled_lines(daily_list).value(0).section('|', 3, 4), times) << day.date;
+        if (QString(day.date) == "240305")
+            screenshot(daily_list, "daily_list_end_no_time");
 
         // The graph window shows the seconds too, and the daily report window the same as it.
         click_cell(control<TextGrid>(daily_list, "VSFlexGrid1"), 0, 11);
         const QStringList boxes = app.windows().load<frmReport_Operation>().values();
         const QString start = boxes.value(OperationBox::StartTime), end = boxes.value(OperationBox::EndTime);
+        if (QString(day.date) == "240306")
+            screenshot(app.windows().load<frmReport_Operation>(), "frmReport_Operation_start_no_time");
         EXPECT_EQ(start.left(7) + '|' + end.left(7), times) << day.date;
         app.Obj_Report = selection_of(database, "0001", "0011", QString("20") + day.date);
         ASSERT_TRUE(open_daily_report(app));
