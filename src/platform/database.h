@@ -142,6 +142,8 @@ private:
     friend class Transaction;
     struct Connection;
 
+    Recordset run(const QString& sql, const SqlValues& values, bool copy_texts);
+
     QString path_;
     std::unique_ptr<Connection> connection_;
 };
