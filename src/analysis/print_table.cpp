@@ -9,10 +9,20 @@ void Tmp_DB_Clear(Database& database)
 
 void add_print_row(Database& database, const PrintRow& row)
 {
-    static const QString insert =
-        "INSERT INTO D_D5 VALUES (?" + QString(", ?").repeated(PrintRow::last_value_field) + ')';
+    add_print_row(database, print_row_values(row));
+}
+
+SqlValues print_row_values(const PrintRow& row)
+{
     SqlValues values = {row.position, row.car, row.driver, row.day};
     values.insert(values.end(), row.values.begin(), row.values.end());
+    return values;
+}
+
+void add_print_row(Database& database, const SqlValues& values)
+{
+    static const QString insert =
+        "INSERT INTO D_D5 VALUES (?" + QString(", ?").repeated(PrintRow::last_value_field) + ')';
     database.execute(insert, values);
 }
 

@@ -30,6 +30,10 @@ using PrintRows = std::vector<PrintRow>;
 
 void Tmp_DB_Clear(Database& database);
 void add_print_row(Database& database, const PrintRow& row);
+/// What stores the row, in the order of the table's columns.
+SqlValues print_row_values(const PrintRow& row);
+/// Adds a row of those values.
+void add_print_row(Database& database, const SqlValues& values);
 /// Puts the rows in the order of their cars and drivers. The rows of one pair keep theirs.
 void sort_print_table_by_codes(Database& database);
 

@@ -164,12 +164,6 @@ std::optional<std::pair<QString, QString>> driving_span(const MinuteValues& spee
                      hhmm(speeds.rend() - std::find_if(speeds.rbegin(), speeds.rend(), moving) - 1)};
 }
 
-/// A stored time that is hhmm, to be compared with another as a text.
-bool is_hhmm(const QString& time)
-{
-    return time.size() == 4 && is_digits(time);
-}
-
 /// A day that a pack recorded keeps what its pack wrote of it: its dates and engine counter, a span that the driving
 /// of the card's hours only widens, and counts that the card's records only raise. What it keeps stays as stored, and
 /// a second rebuild changes nothing.
@@ -177,9 +171,11 @@ void keep_pack_summary(const DayRecord& pack, std::optional<std::pair<QString, Q
                        SqlFields& fields)
 {
     SqlFields changed;
-    if (driving && (!is_hhmm(pack.StartTime) || driving->first < pack.StartTime))
+    // A stored time that is empty or no time gives way to the card's; the others are hhmm, compared as texts.
+    const std::optional<QString> start = day_time(pack.StartTime), end = day_time(pack.EndTime);
+    if (driving && (start.value_or("").isEmpty() || driving->first < *start))
         changed.push_back({"D_F5", driving->first});
-    if (driving && !pack.ends_next_day() && (!is_hhmm(pack.EndTime) || driving->second > pack.EndTime))
+    if (driving && !pack.ends_next_day() && (end.value_or("").isEmpty() || driving->second > *end))
         changed.push_back({"D_F7", driving->second});
     const auto raise = [&](const char* column, int& card_count, const QString& pack_count) {
         if (const int kept = whole_count_of(pack_count); kept >= card_count)

@@ -71,6 +71,22 @@ int minute_of_day(const QString& time)
     return integer_of(digits.left(2)) * 60 + integer_of(digits.mid(2, 2));
 }
 
+std::optional<QString> day_time(const QString& stored)
+{
+    const QString time = stored.trimmed();
+    if (time.isEmpty())
+        return time;
+    const QString hhmm = Pad_Four(time);
+    if (!is_digits(hhmm) || hhmm.left(2).toInt() > 23 || hhmm.right(2).toInt() > 59)
+        return std::nullopt;
+    return hhmm;
+}
+
+QString day_time_text(const QString& stored)
+{
+    return Time_To_HM(day_time(stored).value_or(QString()));
+}
+
 QString typed_clock_time(const QString& text)
 {
     const QString time = text.trimmed();

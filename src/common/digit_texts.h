@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // Dates and times are kept as digit texts: YYMMDD in the century 20, YYYYMMDD, hhmm, hhmmss. A formatter that is
 // given a text of another shape returns the empty text.
 namespace fenro {
@@ -33,6 +35,13 @@ QString duration_text(int minutes);
 QString Minute_To_HM(int minute);
 /// The minutes after midnight of hhmm or hh:mm; what is missing counts as 0.
 int minute_of_day(const QString& time);
+/// The one reading of a day's stored start or end time, `D_D1.D_F5` and `D_F7`: the clock time hhmm, blanks around
+/// it aside and filled with leading "0" to four digits ("830" is 08:30). A Null, empty or blank time is the empty
+/// text, which counts as 00:00 and shows no time. Nothing for a time that is none: one that holds anything but
+/// digits, has more than four or lies outside 00:00 to 23:59 ("12ab", "06000", "2575").
+std::optional<QString> day_time(const QString& stored);
+/// A day's stored time by that reading, as hh:mm; the empty text where it has none.
+QString day_time_text(const QString& stored);
 /// A clock time that the user typed as hh:mm, h:mm or hhmm, as hh:mm; the empty text for any other text and for a time
 /// outside 00:00 to 23:59.
 QString typed_clock_time(const QString& text);

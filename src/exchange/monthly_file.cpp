@@ -21,9 +21,16 @@ struct LineField {
     Reading reading = Count;
 };
 
-/// These are texts, and a serial number may hold letters.
-constexpr LineField identity_fields[] = {{"D_F4", 6},  {"D_F5", 4},  {"D_F7", 4},
-                                         {nullptr, 8}, {"D_F25", 8}, {"D_F24", 8}};
+/// These are texts, and a serial number may hold letters. A time is read as every window reads it.
+struct IdentityField {
+    /// Of D_D1; null for the company code.
+    const char* column;
+    int least_digits;
+    bool is_time = false;
+};
+
+constexpr IdentityField identity_fields[] = {{"D_F4", 6},  {"D_F5", 4, true}, {"D_F7", 4, true},
+                                             {nullptr, 8}, {"D_F25", 8},      {"D_F24", 8}};
 using enum LineField::Reading;
 /// The distance, the long-driving minutes, the counts, and the engine revolutions, which outgrow an int.
 constexpr LineField figure_fields[] = {{"D_F8", 6, Distance}, {"D_F17", 4}, {"D_F15", 4},           {"D_F12", 2},
@@ -43,14 +50,23 @@ std::optional<qint64> figure_of(const Recordset& day, const LineField& field)
     return std::nullopt;
 }
 
-/// Nothing for a day whose distance is no number: it has no line, and the log names it.
+/// Nothing for a day whose distance is no number or whose time is no time: it has no line, and the log names it.
 std::optional<QString> line_of(const Recordset& day, const QString& company_code,
                                std::source_location file = std::source_location::current())
 {
     QString line;
-    for (const LineField& field : identity_fields)
-        line += Line_Data_Comp(
-            (field.column ? day.text(field.column).trimmed() : company_code).rightJustified(field.least_digits, '0'));
+    for (const IdentityField& field : identity_fields) {
+        QString text = field.column ? day.text(field.column).trimmed() : company_code;
+        if (field.is_time) {
+            const std::optional<QString> time = day_time(text);
+            if (!time) {
+                Error_Location(1108, QString("%1 of %2 is no time").arg(field.column, day.text("D_F1")), file);
+                return std::nullopt;
+            }
+            text = *time;
+        }
+        line += Line_Data_Comp(text.rightJustified(field.least_digits, '0'));
+    }
     for (const LineField& field : figure_fields) {
         const std::optional<qint64> figure = figure_of(day, field);
         if (!figure) {

@@ -1,6 +1,7 @@
 #include "graph/day_graph.h"
 
 #include "common/digit_texts.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 
 #include <algorithm>
@@ -18,9 +19,14 @@ int value_at(const MinuteValues& values, int minute)
     return minute >= 0 && minute < minutes_per_day ? values[minute] : 0;
 }
 
-int minute_within_day(const QString& time)
+/// The time hhmm of a stored one; the empty text, as for a day without that time, when it is no time. That fails the
+/// analysis of the day, which the log names and which goes on.
+QString read_time(const DayRecord& day, const QString& time, const char* field)
 {
-    return std::clamp(minute_of_day(Pad_Four(time)), 0, minutes_per_day);
+    const std::optional<QString> hhmm = day_time(time);
+    if (!hhmm)
+        Error_Location(1097, QString("%1 of %2 is no time").arg(field, day.key().text()));
+    return hhmm.value_or(QString());
 }
 
 void read_samples(DayGraph& graph, const Cls_Config& config)
@@ -128,7 +134,7 @@ int standing_seconds(const DayGraph& graph, int minute)
 }
 
 /// "00" as the start second and "59" as the end second say that the recorder gave none; then they are estimated.
-void set_times(DayGraph& graph)
+void set_times(DayGraph& graph, const QString& start_time, const QString& end_time)
 {
     int first_driven = -1;
     int last_driven = -1;
@@ -141,11 +147,11 @@ void set_times(DayGraph& graph)
     const int end = graph.Speed_Search(last_driven) > 0 ? std::min(60 - standing_seconds(graph, last_driven), 59) : 0;
 
     const DayRecord& day = graph.day;
-    const auto with_second = [](const QString& time, const QString& second) {
-        return time.trimmed().isEmpty() ? QString() : Pad_Four(time) + second.trimmed();
+    const auto with_second = [](const QString& hhmm, const QString& second) {
+        return hhmm.isEmpty() ? QString() : hhmm + second.trimmed();
     };
-    graph.TStartTime = with_second(day.StartTime, day.StartSec == "00" ? zero_filled(start, 2) : day.StartSec);
-    graph.TEndTime = with_second(day.EndTime, day.EndSec == "59" ? zero_filled(end, 2) : day.EndSec);
+    graph.TStartTime = with_second(start_time, day.StartSec == "00" ? zero_filled(start, 2) : day.StartSec);
+    graph.TEndTime = with_second(end_time, day.EndSec == "59" ? zero_filled(end, 2) : day.EndSec);
 }
 
 } // namespace
@@ -168,8 +174,10 @@ double DayGraph::Distance_Search(int minute) const
 DayGraph analyse_day(DayRecord day, const Cls_Config& config)
 {
     DayGraph graph{.day = std::move(day)};
-    graph.start_minute = minute_within_day(graph.day.StartTime);
-    graph.end_minute = minute_within_day(graph.day.EndTime);
+    const QString start_time = read_time(graph.day, graph.day.StartTime, "D_D1.D_F5");
+    const QString end_time = read_time(graph.day, graph.day.EndTime, "D_D1.D_F7");
+    graph.start_minute = minute_of_day(start_time);
+    graph.end_minute = minute_of_day(end_time);
     if (graph.end_minute < graph.start_minute || graph.day.ends_next_day())
         graph.end_minute = minutes_per_day;
 
@@ -182,7 +190,7 @@ DayGraph analyse_day(DayRecord day, const Cls_Config& config)
         graph.Total_Time = graph.Sum_DriveTime + graph.Sum_BDriveTime;
     if (const int total = graph.Minute_Distance_Sum.back(); total > 0)
         graph.day.Distance = zero_filled(total, 6);
-    set_times(graph);
+    set_times(graph, start_time, end_time);
     return graph;
 }
 

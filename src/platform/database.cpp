@@ -32,10 +32,11 @@ decltype(auto) checked(Work work)
     }
 }
 
-void bind(SQLite::Statement& statement, int place, const SqlValue& value)
+/// A text that outlives the statement's run need not be copied.
+void bind(SQLite::Statement& statement, int place, const SqlValue& value, bool copy_texts)
 {
     if (const auto* text = std::get_if<std::string>(&value.get()))
-        statement.bind(place, *text);
+        copy_texts ? statement.bind(place, *text) : statement.bindNoCopy(place, *text);
     else if (const auto* number = std::get_if<std::int64_t>(&value.get()))
         statement.bind(place, *number);
     else
@@ -185,14 +186,19 @@ SqlValues Recordset::values() const
 
 Database::Database(const QString& path, Access access) : path_(path)
 {
-    const bool trusted = access == Access::ReadWrite;
-    const int flags = trusted ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
+    const bool writes = access == Access::ReadWrite;
+    const int flags = writes ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
     connection_ = checked([&] { return std::make_unique<Connection>(path, flags | SQLite::OPEN_NOMUTEX); });
 
     sqlite3* handle = connection_->sqlite.getHandle();
     // Otherwise a misspelt column in quotes would pass for a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    if (trusted) {
+    if (access == Access::ReadOnly) {
+        // Several of them may read at once, each through a small cache.
+        execute_script("PRAGMA cache_size = -512");
+        return;
+    }
+    if (writes) {
         // The rollback journal leaves everything in the one file, which an operator can back up by copying it.
         execute_script("PRAGMA synchronous = EXTRA");
         return;
@@ -210,6 +216,11 @@ Database::~Database() = default;
 
 Recordset Database::query(const QString& sql, const SqlValues& values)
 {
+    return run(sql, values, true);
+}
+
+Recordset Database::run(const QString& sql, const SqlValues& values, bool copy_texts)
+{
     // After a full disk SQLite undoes the whole transaction by itself; what follows must not be stored alone.
     if (connection_->open_transactions > 0 && !connection_->in_transaction())
         throw Failure("database: the transaction was undone after an earlier failure");
@@ -219,7 +230,7 @@ Recordset Database::query(const QString& sql, const SqlValues& values)
         if (statement->getBindParameterCount() != std::ssize(values))
             throw Failure("database: wrong number of values for " + sql);
         for (int i = 0; i < std::ssize(values); ++i)
-            bind(*statement, i + 1, values[i]);
+            bind(*statement, i + 1, values[i], copy_texts);
         return Recordset(statement);
     });
 }
@@ -253,7 +264,8 @@ bool Database::exists(const QString& sql, const SqlValues& values)
 
 int Database::execute(const QString& sql, const SqlValues& values)
 {
-    Recordset result = query(sql, values);
+    // The values outlive the run, and every run binds each value anew, so the statement may point into them.
+    Recordset result = run(sql, values, false);
     while (result.next()) {
     }
     return connection_->sqlite.getChanges();

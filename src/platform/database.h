@@ -101,6 +101,8 @@ public:
     enum class Access {
         /// Reading and writing; a missing file is created.
         ReadWrite,
+        /// The program's own file, only read: a second connection that sees what the others have committed.
+        ReadOnly,
         /// A file from outside: read only, neither its views nor its triggers run, and no row exceeds a megabyte.
         Untrusted,
     };
@@ -139,6 +141,8 @@ public:
 private:
     friend class Transaction;
     struct Connection;
+
+    Recordset run(const QString& sql, const SqlValues& values, bool copy_texts);
 
     QString path_;
     std::unique_ptr<Connection> connection_;

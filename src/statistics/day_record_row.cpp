@@ -8,17 +8,16 @@
 namespace fenro {
 namespace {
 
-/// From the first minute to the last, both counted. Only a day that ends on the next date runs past midnight.
-int length_in_minutes(const DayRecord& day)
+/// From the first minute to the last of the times hhmm, both counted. Only a day that ends on the next date runs past
+/// midnight.
+int length_in_minutes(const DayRecord& day, const QString& start, const QString& end)
 {
-    const int start = minute_of_day(Pad_Four(day.StartTime));
-    const int end = minute_of_day(Pad_Four(day.EndTime));
-    return (day.ends_next_day() ? minutes_per_day : 0) + end - start + 1;
+    return (day.ends_next_day() ? minutes_per_day : 0) + minute_of_day(end) - minute_of_day(start) + 1;
 }
 
-QString stamp(const QString& date, const QString& time, StatisticsKind kind)
+QString stamp(const QString& date, const QString& hhmm, StatisticsKind kind)
 {
-    return (is_total(kind) ? date : Date_To_MD(date) + ' ') + Time_To_HM(time);
+    return (is_total(kind) ? date : Date_To_MD(date) + ' ') + Time_To_HM(hhmm);
 }
 
 /// The car's own fuel mileage, which a car without one lacks: no usual rate stands in for it here.
@@ -53,16 +52,28 @@ int driving_minutes(const MinuteValues& speeds, int non_drive_minutes)
     return minutes;
 }
 
+std::optional<UnreadField> unread_field(const DayRecord& day)
+{
+    if (!day_time(day.StartTime))
+        return UnreadField{"D_D1.D_F5", "no time"};
+    if (!day_time(day.EndTime))
+        return UnreadField{"D_D1.D_F7", "no time"};
+    if (!day_tenths_km(day.Distance))
+        return UnreadField{"D_D1.D_F8", "no number"};
+    return std::nullopt;
+}
+
 std::optional<PrintRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
                                         const Cls_Config& config)
 {
     const Criteria criteria = config.criteria();
     const DayFigures figures = day.figures(readings_above(day.Sec_Data, report_speed_limit(car, criteria)));
     const std::optional<int> mark = evaluation_mark(figures, criteria);
-    if (!figures.distance_tenths_km || !mark)
+    const std::optional<QString> start = day_time(day.StartTime), end = day_time(day.EndTime);
+    if (!figures.distance_tenths_km || !mark || !start || !end)
         return std::nullopt;
     const int driving = driving_minutes(minute_speeds(day.Sec_Data), config.NonDrive_Minutes);
-    const int stopped = std::max(0, length_in_minutes(day) - driving);
+    const int stopped = std::max(0, length_in_minutes(day, *start, *end) - driving);
     const std::pair<RecordField, int> counts[] = {
         {RF_DRIVING_MINUTES, driving},
         {RF_STOPPED_MINUTES, stopped},
@@ -75,8 +86,8 @@ std::optional<PrintRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, co
         {RF_MARK, *mark},
     };
 
-    PrintRow row{minutes_per_day, day.CarCode, day.DriveCode, stamp(day.StartDay, day.StartTime, request.kind)};
-    row.set(RF_END, stamp(day.EndDay, day.EndTime, request.kind));
+    PrintRow row{minutes_per_day, day.CarCode, day.DriveCode, stamp(day.StartDay, *start, request.kind)};
+    row.set(RF_END, stamp(day.EndDay, *end, request.kind));
     for (const auto& [field, count] : counts)
         row.set(field, QString::number(count));
     row.set(RF_KM, number_text(*figures.distance_tenths_km / 10.0));

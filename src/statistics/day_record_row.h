@@ -35,8 +35,18 @@ enum RecordField {
 /// The minutes of the moving runs that are longer than `non_drive_minutes`. The day graph cuts a day differently.
 int driving_minutes(const MinuteValues& speeds, int non_drive_minutes);
 
+/// A field of a day's summary that keeps it from having a row, and what it is not: "D_D1.D_F5" and "no time".
+struct UnreadField {
+    const char* field;
+    const char* reading;
+};
+
+/// The first field of the day that gives it no row: a start or end time that is no time by `day_time`, or a distance
+/// that is no number. Nothing for a day whose row can be made.
+std::optional<UnreadField> unread_field(const DayRecord& day);
+
 /// Counts the over-speed minutes and works out the mark anew, by the limit of the day's car. Throws a Failure when that
-/// limit is not known, so that the report has no output. A day whose distance is no number has no row.
+/// limit is not known, so that the report has no output. A day that has an `unread_field` has no row.
 std::optional<PrintRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
                                         const Cls_Config& config);
 

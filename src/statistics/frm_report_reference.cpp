@@ -193,33 +193,35 @@ void frmReport_Reference::make_report(const ReportScope& scope)
     }
     const StatisticsRequest request{kind(), scope, route_->currentText(), DayParity(parity_->currentIndex())};
     Busy busy;
-    const auto fill = [&] { Tmp_DB_Save(app_.database(), request, app_.Obj_Config, busy.pumper()); };
+    const RecordRows rows(app_.database(), request, app_.Obj_Config, busy.pumper());
+    const auto fill = [&] { Tmp_DB_Save(app_.database(), request, app_.Obj_Config, rows, busy.pumper()); };
     if (rebuild_print_table(app_.database(), fill))
-        show_print_table(scope, busy);
+        show_print_table(scope, rows);
     else
         app_.dialogs().inform(is_total(kind()) && grid_->row_count() == 0 ? Text::NoRelevantData : Text::NoData);
 }
 
-void frmReport_Reference::show_print_table(const ReportScope& scope, Busy& busy)
+// The totals take the rows of the print table as they were worked out, which saves reading them back.
+void frmReport_Reference::show_print_table(const ReportScope& scope, const RecordRows& rows)
 {
     Database& database = app_.database();
     if (kind() == ST_DRIVER_DAY)
         show_table(scope, driver_day_table(read_print_table(database)), Excel_Driver_Day);
     else if (kind() == ST_DRIVER_TOTAL)
-        show_table(scope, driver_totals(busy), Excel_Driver_Total);
+        show_table(scope, driver_totals(rows), Excel_Driver_Total);
     else if (kind() == ST_CAR_DAY)
         show_table(scope, car_day_table(read_print_table(database)), Excel_Car_Day);
     else if (kind() == ST_CAR_TOTAL)
-        show_table(scope, car_total_table(database, busy.pumper()), Excel_Car_Total);
+        show_table(scope, car_total_table(rows.totals()), Excel_Car_Total);
     else
         show_speed_bands(scope, read_print_table(database));
 }
 
-StatisticsTable frmReport_Reference::driver_totals(Busy& busy) const
+StatisticsTable frmReport_Reference::driver_totals(const RecordRows& rows) const
 {
     const int marked = wants_workbook() ? -1 : sub_options_->checkedId();
     const SubOption order = marked < 0 ? SubOption() : sub_options[marked];
-    StatisticsTable table = driver_total_table(app_.database(), order.worst_by, busy.pumper());
+    StatisticsTable table = driver_total_table(app_.database(), rows.totals(), order.worst_by);
     if (order.worst_by)
         table.data.values["Order"] = Text::WorstFirst.arg(order.caption);
     return table;

@@ -3,6 +3,7 @@
 #include "analysis/selection_window.h"
 #include "platform/widgets/progress.h"
 #include "platform/workbook.h"
+#include "statistics/statistics_build.h"
 #include "statistics/statistics_tables.h"
 
 #include <QGroupBox>
@@ -31,8 +32,8 @@ private:
     void enable_input(QWidget* box, bool enabled);
 
     StatisticsKind kind() const { return static_cast<StatisticsKind>(marked_kind()); }
-    void show_print_table(const ReportScope& scope, Busy& busy);
-    StatisticsTable driver_totals(Busy& busy) const;
+    void show_print_table(const ReportScope& scope, const RecordRows& rows);
+    StatisticsTable driver_totals(const RecordRows& rows) const;
     void show_table(const ReportScope& scope, StatisticsTable table, SheetMaker make_sheet);
     void show_speed_bands(const ReportScope& scope, const PrintRows& rows);
 

@@ -1,11 +1,20 @@
 #include "statistics/statistics_build.h"
 
 #include "analysis/analysis_rows.h"
+#include "common/digit_texts.h"
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "statistics/day_record_row.h"
 
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace fenro {
 namespace {
@@ -32,19 +41,46 @@ bool filed_by_key(StatisticsKind kind)
     return kind == ST_DRIVER_DAY || kind == ST_CAR_DAY;
 }
 
-/// The day key, then `day_columns`, of the days whose driver is registered. The days come by date, which is nearly how
-/// they lie in the file: in the order of their keys, a year of a large fleet would be read from all over it.
-Recordset select_days(Database& database, const StatisticsRequest& request)
+/// Some of the days' dates YYMMDD, as texts: from `first` up to `last`, which the stretch holds only when `up_to_last`.
+/// A key whose date is no date lies in the stretch that its text falls in.
+struct DateStretch {
+    QString first;
+    QString last;
+    bool up_to_last = true;
+};
+
+/// The stretches of a day each that make up the period, in their order.
+std::vector<DateStretch> days_of(const ReportPeriod& period)
+{
+    std::vector<DateStretch> stretches;
+    QString first = period.first_day();
+    const QString last = period.last_day();
+    for (QDate date = period.begin.addDays(1); date.isValid() && date <= period.end; date = date.addDays(1)) {
+        if (const QString next = ymd6(date); fits_ymd6(date) && first < next && next < last) {
+            stretches.push_back({first, next, false});
+            first = next;
+        }
+    }
+    stretches.push_back({first, last});
+    return stretches;
+}
+
+/// The day key, then `day_columns`, of the days of the stretch whose driver is registered. The days come by date,
+/// which is nearly how they lie in the file: in the order of their keys, a year of a large fleet would be read from all
+/// over it.
+Recordset select_days(Database& database, const StatisticsRequest& request, const DateStretch& stretch)
 {
     const ReportScope& scope = request.scope;
     QString sql = "SELECT speeds.D_F1";
     for (const auto& [column, member] : day_columns)
         sql += QString(", ") + column;
-    sql += QString(R"( FROM D_D3 speeds CROSS JOIN D_D1 day ON day.D_F1 = speeds.D_F1
-                       WHERE substr(speeds.D_F1,-6) BETWEEN ? AND ? AND %1 IN (SELECT D_F1 FROM S_D2))")
-               .arg(filed_by_key(request.kind) ? "substr(speeds.D_F1,5,4)" : "day.D_F3");
+    sql +=
+        QString(R"( FROM D_D3 speeds CROSS JOIN D_D1 day ON day.D_F1 = speeds.D_F1
+                       WHERE substr(speeds.D_F1,-6) >= ? AND substr(speeds.D_F1,-6) %1 ?
+                       AND %2 IN (SELECT D_F1 FROM S_D2))")
+            .arg(stretch.up_to_last ? "<=" : "<", filed_by_key(request.kind) ? "substr(speeds.D_F1,5,4)" : "day.D_F3");
 
-    SqlValues values = {scope.period.first_day(), scope.period.last_day()};
+    SqlValues values = {stretch.first, stretch.last};
     for (const auto& [code, condition] : {std::pair(scope.car.code, " AND substr(speeds.D_F1,1,4) = ?"),
                                           std::pair(scope.driver.code, " AND substr(speeds.D_F1,5,4) = ?")}) {
         if (!code.isEmpty()) {
@@ -71,29 +107,31 @@ constexpr int band_text_position = [] {
     return position;
 }();
 
+/// Tells the build's failure at a day: its error location and description.
+using Failed = std::function<void(int location, const QString& description)>;
+
 /// A band row is dated by its day's key, whatever its summary's own date says. A day whose bands cannot be read has
 /// none, and nor has one whose band text is NULL, as a card day's is: it never recorded its bands. That is a failure
-/// of the build, which `build` names.
-PrintRows speed_band_rows(DayRecord day, const Recordset& days,
-                          std::source_location build = std::source_location::current())
+/// of the build.
+PrintRows speed_band_rows(DayRecord day, const Recordset& days, const Failed& failed)
 {
     const QString day_key = days.text(0);
     if (days.is_null(band_text_position)) {
-        Error_Location(1062, "D_D3.D_F4 of " + day_key + " is NULL", build);
+        failed(1062, "D_D3.D_F4 of " + day_key + " is NULL");
         return {};
     }
     day.StartDay = DayKey::from_text(day_key).date;
     return CAL_SPEED_DIST(day);
 }
 
-/// The day's row, unless its distance is no number: then it has none, which is a failure of the build that `build`
-/// names.
+/// The day's row, unless a time or its distance cannot be read: then it has none, which is a failure of the build.
 PrintRows record_rows(const DayRecord& day, const Recordset& days, const Car& car, const StatisticsRequest& request,
-                      const Cls_Config& config, std::source_location build = std::source_location::current())
+                      const Cls_Config& config, const Failed& failed)
 {
     if (std::optional<PrintRow> row = CAL_RECORD_DATA(day, car, request, config))
         return {std::move(*row)};
-    Error_Location(1064, "D_D1.D_F8 of " + days.text(0) + " is no number", build);
+    const UnreadField unread = unread_field(day).value();
+    failed(1064, QString("%1 of %2 is %3").arg(unread.field, days.text(0), unread.reading));
     return {};
 }
 
@@ -102,34 +140,224 @@ bool has_parity(const QString& day_key, DayParity parity)
     return parity == DayParity::All || (integer_of(day_key.right(2)) % 2 == 1) == (parity == DayParity::Odd);
 }
 
+/// What the rows of a request are made with. The cars are those of its route, by their codes.
+struct Build {
+    const StatisticsRequest& request;
+    const Cls_Config& config;
+    std::map<QString, Car> cars;
+
+    /// Adds the rows of the days in `stretch`, in their order, read from `database`, and calls `working` for each day.
+    void add_rows(
+        Database& database, const DateStretch& stretch, const std::function<void(PrintRow)>& add, const Failed& failed,
+        const std::function<void()>& working = [] {}) const
+    {
+        const bool bands = request.kind == ST_CAR_SPEED_RATE;
+        for (Recordset days = select_days(database, request, stretch); days.next();) {
+            working();
+            DayRecord day = read_day(days);
+            if (filed_by_key(request.kind)) { // and held to the limit of that car, whatever the summary's codes say
+                const DayKey key = DayKey::from_text(days.text(0));
+                day.CarCode = key.car;
+                day.DriveCode = key.driver;
+            }
+            const auto car = cars.find(day.CarCode);
+            if (car == cars.end() || !(bands || has_parity(days.text(0), request.parity)))
+                continue;
+            if (car->second.records_on_card())
+                day.SysSerialNumber = day.SysMachineNum = no_serial_number;
+            for (PrintRow& row : bands ? speed_band_rows(day, days, failed)
+                                       : record_rows(day, days, car->second, request, config, failed))
+                add(std::move(row));
+        }
+    }
+};
+
 } // namespace
 
-void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls_Config& config,
+/// A print row as the values that store it, packed into one text: a tag for each, and then a text's length and bytes
+/// or a number's bytes. A year's rows of a large fleet take a tenth of the room that they would take unpacked.
+class RecordRows::StoredRow {
+public:
+    explicit StoredRow(const PrintRow& row) : car_(row.car.toStdString()), driver_(row.driver.toStdString())
+    {
+        for (const SqlValue& value : print_row_values(row)) {
+            std::visit(
+                [&](const auto& held) {
+                    using Held = std::decay_t<decltype(held)>;
+                    if constexpr (std::is_same_v<Held, std::string>) {
+                        packed_ += text_tag;
+                        append(static_cast<std::uint32_t>(held.size()));
+                        packed_ += held;
+                    } else if constexpr (std::is_same_v<Held, std::int64_t>) {
+                        packed_ += number_tag;
+                        append(held);
+                    } else {
+                        packed_ += null_tag;
+                    }
+                },
+                value.get());
+        }
+    }
+
+    SqlValues values() const
+    {
+        SqlValues values;
+        for (std::size_t at = 0; at < packed_.size();) {
+            const char tag = packed_[at++];
+            if (tag == text_tag) {
+                const auto size = read<std::uint32_t>(at);
+                values.emplace_back(std::string_view(packed_).substr(at, size));
+                at += size;
+            } else if (tag == number_tag) {
+                values.emplace_back(read<std::int64_t>(at));
+            } else {
+                values.emplace_back(std::nullopt);
+            }
+        }
+        return values;
+    }
+
+    /// What the print table is sorted by.
+    auto codes() const { return std::tie(car_, driver_); }
+
+private:
+    static constexpr char null_tag = 0, text_tag = 1, number_tag = 2;
+
+    template <class Number>
+    void append(Number number)
+    {
+        packed_.append(reinterpret_cast<const char*>(&number), sizeof number);
+    }
+
+    template <class Number>
+    Number read(std::size_t& at) const
+    {
+        Number number;
+        std::memcpy(&number, packed_.data() + at, sizeof number);
+        at += sizeof number;
+        return number;
+    }
+
+    std::string car_;
+    std::string driver_;
+    std::string packed_;
+};
+
+/// What a stretch of days gives: its rows, with what the totals take of them, its failures in their order, and what
+/// ended it early.
+struct RecordRows::Stretch {
+    std::vector<StoredRow> rows;
+    std::vector<RowFigures> totals;
+    std::vector<std::pair<int, QString>> failures;
+    std::exception_ptr error;
+};
+
+RecordRows::RecordRows(Database& database, const StatisticsRequest& request, const Cls_Config& config,
+                       const std::function<void()>& working, int workers)
+{
+    if (request.kind == ST_CAR_SPEED_RATE)
+        return;
+    Build build{request, config, {}};
+    for (const Car& car : list_cars(database, request.route))
+        build.cars.emplace(car.code, car);
+    const std::vector<DateStretch> days = days_of(request.scope.period);
+    stretches_.resize(days.size());
+    workers = std::clamp(workers, 1, static_cast<int>(days.size()));
+
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t done = 0;
+    const auto work = [&] {
+        try {
+            Database reader(database.path(), Database::Access::ReadOnly);
+            for (std::size_t index; (index = next++) < days.size();) {
+                Stretch& stretch = stretches_[index];
+                try {
+                    const auto add = [&](const PrintRow& row) {
+                        stretch.rows.emplace_back(row);
+                        if (is_total(request.kind))
+                            stretch.totals.emplace_back(row);
+                    };
+                    build.add_rows(reader, days[index], add, [&](int location, const QString& description) {
+                        stretch.failures.emplace_back(location, description);
+                    });
+                } catch (...) {
+                    stretch.error = std::current_exception();
+                }
+                const std::lock_guard lock(mutex);
+                ++done;
+                finished.notify_one();
+            }
+        } catch (...) { // without a connection, the stretches that are left fail
+            const std::lock_guard lock(mutex);
+            for (std::size_t index; (index = next++) < days.size(); ++done)
+                stretches_[index].error = std::current_exception();
+            finished.notify_one();
+        }
+    };
+
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < workers; ++thread)
+        threads.emplace_back(work);
+    for (std::unique_lock lock(mutex); done < days.size();) {
+        lock.unlock();
+        working();
+        lock.lock();
+        finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done == days.size(); });
+    }
+    threads.clear();
+
+    // In the order of their codes, as the sorting of a print table would leave them.
+    for (std::uint32_t stretch = 0; stretch < stretches_.size(); ++stretch)
+        for (std::uint32_t row = 0; row < stretches_[stretch].rows.size(); ++row)
+            order_.push_back({stretch, row});
+    std::ranges::stable_sort(order_, {}, [&](const Place& place) { return stored_row(place).codes(); });
+}
+
+RecordRows::~RecordRows() = default;
+
+const RecordRows::StoredRow& RecordRows::stored_row(const Place& place) const
+{
+    return stretches_[place.stretch].rows[place.row];
+}
+
+TotalRows RecordRows::totals() const
+{
+    return [this](const std::function<void(const RowFigures&)>& visit) {
+        for (const Place& place : order_)
+            if (const Stretch& stretch = stretches_[place.stretch]; !stretch.totals.empty())
+                visit(stretch.totals[place.row]);
+    };
+}
+
+void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls_Config& config, const RecordRows& rows,
                  const std::function<void()>& working)
 {
-    const bool bands = request.kind == ST_CAR_SPEED_RATE;
-    std::map<QString, Car> cars;
-    for (const Car& car : list_cars(database, bands ? all_routes : request.route))
-        cars.emplace(car.code, car);
-
-    for (Recordset days = select_days(database, request); days.next();) {
-        working();
-        DayRecord day = read_day(days);
-        if (filed_by_key(request.kind)) { // and held to the limit of that car, whatever the summary's codes say
-            const DayKey key = DayKey::from_text(days.text(0));
-            day.CarCode = key.car;
-            day.DriveCode = key.driver;
-        }
-        const auto car = cars.find(day.CarCode);
-        if (car == cars.end() || !(bands || has_parity(days.text(0), request.parity)))
-            continue;
-        if (car->second.records_on_card())
-            day.SysSerialNumber = day.SysMachineNum = no_serial_number;
-        for (const PrintRow& row :
-             bands ? speed_band_rows(day, days) : record_rows(day, days, car->second, request, config))
-            add_print_row(database, row);
+    const std::source_location here = std::source_location::current();
+    const ReportPeriod& period = request.scope.period;
+    if (request.kind == ST_CAR_SPEED_RATE) { // a car's and a driver's days, whose band rows log their own failures
+        Build build{request, config, {}};
+        for (const Car& car : list_cars(database, all_routes))
+            build.cars.emplace(car.code, car);
+        const auto failed = [&](int location, const QString& description) {
+            Error_Location(location, description, here);
+        };
+        build.add_rows(
+            database, {period.first_day(), period.last_day()},
+            [&](const PrintRow& row) { add_print_row(database, row); }, failed, working);
+        sort_print_table_by_codes(database);
+        return;
     }
-    sort_print_table_by_codes(database);
+
+    for (const RecordRows::Stretch& stretch : rows.stretches_) {
+        for (const auto& [location, description] : stretch.failures)
+            Error_Location(location, description, here);
+        if (stretch.error)
+            std::rethrow_exception(stretch.error);
+    }
+    for (const RecordRows::Place& place : rows.order_)
+        add_print_row(database, rows.stored_row(place).values());
 }
 
 } // namespace fenro

@@ -42,11 +42,11 @@ std::optional<double> figure_of(const PrintRow& row, RecordField field)
 /// Sums up some rows. A figure is summed and averaged over the rows that have it; without any, its cells stay empty.
 class Tally {
 public:
-    void add(const PrintRow& row)
+    void add(const RowFigures& row)
     {
         ++count_;
         for (const auto& [field, name] : figure_names) {
-            if (const std::optional<double> figure = figure_of(row, field)) {
+            if (const std::optional<double> figure = row.figure(field)) {
                 sums_[field] += *figure;
                 ++counts_[field];
             }
@@ -94,13 +94,12 @@ struct Block {
     int period_days = 0;
     QString last_end;
 
-    void add(const PrintRow& row)
+    void add(const RowFigures& row)
     {
         tally.add(row);
-        dates.insert(row.day.left(date_length).toInt());
-        period_days = integer_of(row.text(RF_PERIOD_DAYS));
-        if (const QString end = row.text(RF_END); is_digits(end.left(date_length)))
-            last_end = std::max(last_end, end);
+        dates.insert(row.date);
+        period_days = row.period_days;
+        last_end = std::max(last_end, row.dated_end);
     }
 
     /// The line of sums and the line of averages. A figure named in `averaged_only` shows its average in the first.
@@ -117,14 +116,21 @@ struct Block {
     }
 };
 
+TotalRows stored_rows(Database& database, const std::function<void()>& working)
+{
+    return [&database, &working](const auto& visit) {
+        for_each_print_row(database, [&](const PrintRow& row) {
+            working();
+            visit(RowFigures(row));
+        });
+    };
+}
+
 /// In the order of their codes.
-std::vector<Block> blocks_by(QString PrintRow::*code, Database& database, const std::function<void()>& working)
+std::vector<Block> blocks_by(QString RowFigures::*code, const TotalRows& rows)
 {
     std::map<QString, Block> by_code;
-    for_each_print_row(database, [&](const PrintRow& row) {
-        working();
-        by_code.try_emplace(row.*code, Block{row.*code}).first->second.add(row);
-    });
+    rows([&](const RowFigures& row) { by_code.try_emplace(row.*code, Block{row.*code}).first->second.add(row); });
     std::vector<Block> blocks;
     for (auto& [key, block] : by_code)
         blocks.push_back(std::move(block));
@@ -149,7 +155,7 @@ StatisticsTable daily_table(const QString& layout, const PrintRows& rows, const 
     std::vector<Line> lines;
     Tally tally;
     for (const PrintRow& row : rows) {
-        tally.add(row);
+        tally.add(RowFigures(row));
         Line line = {{"number", tally.count()},
                      {"car", row.car},
                      {"driver", row.driver},
@@ -169,6 +175,16 @@ StatisticsTable daily_table(const QString& layout, const PrintRows& rows, const 
 
 } // namespace
 
+RowFigures::RowFigures(const PrintRow& row)
+    : car(row.car), driver(row.driver), date(row.day.left(date_length).toInt()),
+      period_days(integer_of(row.text(RF_PERIOD_DAYS)))
+{
+    if (const QString end = row.text(RF_END); is_digits(end.left(date_length)))
+        dated_end = end;
+    for (const auto& [field, name] : figure_names)
+        figures_[field - RF_DRIVING_MINUTES] = figure_of(row, field);
+}
+
 StatisticsTable driver_day_table(const PrintRows& rows)
 {
     return daily_table("driver_day", rows, "합 계");
@@ -182,7 +198,17 @@ StatisticsTable car_day_table(const PrintRows& rows)
 StatisticsTable driver_total_table(Database& database, std::optional<RecordField> worst_by,
                                    const std::function<void()>& working)
 {
-    std::vector<Block> blocks = blocks_by(&PrintRow::driver, database, working);
+    return driver_total_table(database, stored_rows(database, working), worst_by);
+}
+
+StatisticsTable car_total_table(Database& database, const std::function<void()>& working)
+{
+    return car_total_table(stored_rows(database, working));
+}
+
+StatisticsTable driver_total_table(Database& database, const TotalRows& rows, std::optional<RecordField> worst_by)
+{
+    std::vector<Block> blocks = blocks_by(&RowFigures::driver, rows);
     if (worst_by)
         std::ranges::stable_sort(blocks, std::greater(),
                                  [&](const Block& block) { return block.tally.sum(*worst_by); });
@@ -196,10 +222,10 @@ StatisticsTable driver_total_table(Database& database, std::optional<RecordField
     return table_of("driver_total", lines);
 }
 
-StatisticsTable car_total_table(Database& database, const std::function<void()>& working)
+StatisticsTable car_total_table(const TotalRows& rows)
 {
     std::vector<Line> lines;
-    for (int number = 0; const Block& block : blocks_by(&PrintRow::car, database, working)) {
+    for (int number = 0; const Block& block : blocks_by(&RowFigures::car, rows)) {
         auto [sums, averages] = block.lines("km_per_litre");
         sums["number"] = ++number;
         sums["idle_days"] = block.period_days - static_cast<int>(block.dates.size());

@@ -3,6 +3,7 @@
 #include "platform/report/report_table.h"
 #include "statistics/day_record_row.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -18,12 +19,36 @@ struct StatisticsTable {
 StatisticsTable driver_day_table(const PrintRows& rows);
 StatisticsTable car_day_table(const PrintRows& rows);
 
+/// What the tables take of a row of the print table, read as they read it.
+struct RowFigures {
+    QString car;
+    QString driver;
+    /// The YYMMDD that its start begins with, as a number.
+    int date = 0;
+    int period_days = 0;
+    /// Its end, when that begins with a date; empty otherwise.
+    QString dated_end;
+
+    explicit RowFigures(const PrintRow& row);
+    /// Of a field from RF_DRIVING_MINUTES to RF_MARK; nothing where the row holds no figure.
+    std::optional<double> figure(RecordField field) const { return figures_[field - RF_DRIVING_MINUTES]; }
+
+private:
+    std::array<std::optional<double>, RF_MARK - RF_DRIVING_MINUTES + 1> figures_;
+};
+
+/// Visits what the totals take of the rows of a print table, in its order.
+using TotalRows = std::function<void(const std::function<void(const RowFigures&)>&)>;
+
 // The totals read the print table row by row, as it may hold every day of a large fleet, and call `working` for each.
+// They may also be given what they take of its rows.
 
 /// A line of sums and a line of averages for each driver: by code, or with the highest sum of `worst_by` first.
 StatisticsTable driver_total_table(Database& database, std::optional<RecordField> worst_by,
                                    const std::function<void()>& working);
+StatisticsTable driver_total_table(Database& database, const TotalRows& rows, std::optional<RecordField> worst_by);
 /// The same two lines for each car, by code.
 StatisticsTable car_total_table(Database& database, const std::function<void()>& working);
+StatisticsTable car_total_table(const TotalRows& rows);
 
 } // namespace fenro

@@ -1,5 +1,6 @@
 #include "views/daily_drives.h"
 
+#include "common/digit_texts.h"
 #include "common/numbers.h"
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
@@ -41,8 +42,8 @@ std::vector<DailyDrive> list_daily_drives(Database& database, const QString& dat
     for (Recordset day = database.query(sql, {date, route}); day.next();) {
         drives.push_back({.car = day.text("D_F2"),
                           .driver = day.text("D_F3"),
-                          .start_time = day.text("D_F5").trimmed(),
-                          .end_time = day.text("D_F7").trimmed(),
+                          .start_time = day_time(day.text("D_F5")).value_or(QString()),
+                          .end_time = day_time(day.text("D_F7")).value_or(QString()),
                           .figures = {.over_speed_minutes = whole_count_of(day.text("D_F15")),
                                       .sudden_accelerations = whole_count_of(day.text("D_F10")),
                                       .sudden_brakings = whole_count_of(day.text("D_F11")),

@@ -14,7 +14,7 @@ enum class DriveOrder { OverSpeed, SuddenAccelerations, SuddenBrakings, LongOver
 struct DailyDrive {
     QString car;
     QString driver;
-    /// hhmm.
+    /// hhmm by `day_time`; empty where the day has none.
     QString start_time;
     QString end_time;
     DayFigures figures;

@@ -67,7 +67,7 @@ void frmReport_Operation::show_day(DayGraph graph, const Cls_Report& selection, 
     selection_ = selection;
     driver_name_ = selection.Driver_Name;
     take(std::move(graph));
-    set_value(CursorTime, spaced_time(graph_.day.StartTime));
+    set_value(CursorTime, spaced_time(day_time(graph_.day.StartTime).value_or(QString())));
     picture_->set_Line_Base({});
     show_zoom(zoom);
     move_cursor(Current_Point(graph_, graph_layout()));

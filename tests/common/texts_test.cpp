@@ -117,6 +117,17 @@ TEST(DigitTexts, FormatKnownShapesAndGiveNothingForOthers)
                 {ymd6(Text_To_Date("230229")), ""}});
 }
 
+TEST(DigitTexts, ADaysStoredTimeIsAClockTimeOfUpToFourDigitsOrNoTime)
+{
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"0830", "0830"}, {" 830 ", "0830"}, {"5", "0005"}, {"2359", "2359"}, {"", ""},   {" ", ""},    {"12ab", {}},
+        {"06000", {}},    {"2575", {}},      {"2400", {}},  {"0860", {}},     {"-1", {}}, {"8 30", {}}, {"1e3", {}}};
+    for (const auto& [stored, time] : cases)
+        EXPECT_EQ(day_time(stored), time) << stored;
+    EXPECT_EQ(day_time_text(" 830"), "08:30");
+    EXPECT_EQ(day_time_text("2575"), "");
+}
+
 TEST(Converters, ReadSixteenAndThirtyTwoBitNumbers)
 {
     expect_all({{Hex_Dec("ff"), "255"},      {Hex_Dec("ZZ"), "00"},       {Hex_Dec("1G"), "1"},

@@ -54,6 +54,31 @@ TEST(DayRecordRow, HasTheRealLengthAndNoNegativeStop)
     }
 }
 
+// A time that is empty shows none and counts as 00:00; one that is no time gives no row.
+TEST(DayRecordRow, ReadsItsTimesByTheDaysReadingOfThem)
+{
+    const struct {
+        const char *start, *end, *stamps_and_total;
+    } cases[] = {{" 800", "0959 ", "02/29 08:00 02/29 09:59 120"},
+                 {"", "0059", "02/29  02/29 00:59 60"},
+                 {"12ab", "0959", nullptr},
+                 {"0800", "06000", nullptr},
+                 {"0800", "2575", nullptr}};
+    for (const auto& c : cases) {
+        const DayRecord day{.StartDay = "240229",
+                            .StartTime = c.start,
+                            .EndDay = "240229",
+                            .EndTime = c.end,
+                            .Sec_Data = hex_pairs(moving_in({{0, 59}}))};
+        const std::optional<PrintRow> row = CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {});
+        ASSERT_EQ(row.has_value(), c.stamps_and_total != nullptr) << c.start << " to " << c.end;
+        if (row)
+            EXPECT_EQ(row->day + ' ' + row->text(RF_END) + ' ' + row->text(RF_TOTAL_MINUTES), c.stamps_and_total);
+        else
+            EXPECT_STREQ(unread_field(day).value().reading, "no time");
+    }
+}
+
 TEST(DayRecordRow, ReadsAPairCutByALetterOrABlankByItsDigit)
 {
     const struct {

@@ -1,0 +1,95 @@
+#include "analysis/print_table.h"
+#include "statistics/statistics_build.h"
+#include "statistics/statistics_sheets.h"
+#include "support/program_test.h"
+#include "support/xlsx.h"
+
+namespace fenro {
+namespace {
+
+/// What one build leaves: the print table, the log, and the table and sheet of the report.
+struct Built {
+    std::vector<QStringList> print_table;
+    QStringList log;
+    std::vector<ReportRow> lines;
+    std::vector<QStringList> sheet;
+
+    bool operator==(const Built&) const = default;
+};
+
+struct StatisticsBuild : ProgramTest {
+    StatisticsBuild()
+    {
+        add_sample_fleet();
+        // One day whose end is no time, and one filed under another car than its key's.
+        const QString first = database.value("SELECT min(D_F1) FROM D_D1 WHERE substr(D_F1,-6) = '240304'").value();
+        const QString last = database.value("SELECT max(D_F1) FROM D_D1 WHERE substr(D_F1,-6) = '240307'").value();
+        database.update("D_D1", {{"D_F1", first}, {"D_F7", "12ab"}});
+        database.update("D_D1", {{"D_F1", last}, {"D_F2", first.left(4)}});
+        driver = first.mid(4, 4);
+        car = first.left(4);
+    }
+
+    Built build(StatisticsKind kind, int workers)
+    {
+        ReportScope scope{.car = {is_total(kind) || kind == ST_DRIVER_DAY ? QString() : car},
+                          .driver = {is_total(kind) ? QString() : driver},
+                          .period = {{2024, 3, 1}, {2024, 3, 10}}};
+        const StatisticsRequest request{kind, scope};
+        LoggedWarnings log;
+        const RecordRows rows(
+            database, request, app.Obj_Config, [] {}, workers);
+        EXPECT_TRUE(
+            rebuild_print_table(database, [&] { Tmp_DB_Save(database, request, app.Obj_Config, rows, [] {}); }));
+
+        Built built{database.rows("SELECT * FROM D_D5 ORDER BY rowid"), log.take()};
+        StatisticsTable table;
+        Workbook (*sheet)(const ReportScope&, const StatisticsTable&) = nullptr;
+        switch (kind) {
+        case ST_DRIVER_TOTAL:
+            table = driver_total_table(database, rows.totals(), std::nullopt);
+            EXPECT_EQ(table.data.rows, driver_total_table(database, std::nullopt, [] {}).data.rows);
+            sheet = Excel_Driver_Total;
+            break;
+        case ST_CAR_TOTAL:
+            table = car_total_table(rows.totals());
+            EXPECT_EQ(table.data.rows, car_total_table(database, [] {}).data.rows);
+            sheet = Excel_Car_Total;
+            break;
+        case ST_DRIVER_DAY:
+            table = driver_day_table(read_print_table(database));
+            sheet = Excel_Driver_Day;
+            break;
+        default:
+            table = car_day_table(read_print_table(database));
+            sheet = Excel_Car_Day;
+        }
+        built.lines = table.data.rows;
+        sheet(scope, table).save(scratch.filePath("sheet.xlsx"));
+        const XlsxSheet saved(scratch.filePath("sheet.xlsx"));
+        for (int row = 1; row <= saved.last_row(); ++row)
+            built.sheet.push_back(saved.row(row));
+
+        // The rows lie in the order that the sorting of a print table gives them.
+        sort_print_table_by_codes(database);
+        EXPECT_EQ(database.rows("SELECT * FROM D_D5 ORDER BY rowid"), built.print_table);
+        return built;
+    }
+
+    QString car;
+    QString driver;
+};
+
+TEST_F(StatisticsBuild, GivesTheSameRowsTablesAndSheetsFromOneWorkerAsFromSeveral)
+{
+    for (const StatisticsKind kind : {ST_DRIVER_DAY, ST_DRIVER_TOTAL, ST_CAR_DAY, ST_CAR_TOTAL}) {
+        const Built alone = build(kind, 1);
+        EXPECT_GT(alone.print_table.size(), is_total(kind) ? 50u : 5u) << kind;
+        EXPECT_EQ(alone.log.size(), 1) << kind;
+        for (const int workers : {3, 16})
+            EXPECT_TRUE(build(kind, workers) == alone) << kind << " on " << workers;
+    }
+}
+
+} // namespace
+} // namespace fenro
