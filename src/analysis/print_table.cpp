@@ -19,11 +19,17 @@ SqlValues print_row_values(const PrintRow& row)
     return values;
 }
 
+const QString insert_print_row =
+    "INSERT INTO D_D5 VALUES (?" + QString(", ?").repeated(PrintRow::last_value_field) + ')';
+
 void add_print_row(Database& database, const SqlValues& values)
 {
-    static const QString insert =
-        "INSERT INTO D_D5 VALUES (?" + QString(", ?").repeated(PrintRow::last_value_field) + ')';
-    database.execute(insert, values);
+    database.execute(insert_print_row, values);
+}
+
+RepeatedStatement print_row_insertion(Database& database)
+{
+    return database.repeated(insert_print_row);
 }
 
 void sort_print_table_by_codes(Database& database)

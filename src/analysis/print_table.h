@@ -34,6 +34,8 @@ void add_print_row(Database& database, const PrintRow& row);
 SqlValues print_row_values(const PrintRow& row);
 /// Adds a row of those values.
 void add_print_row(Database& database, const SqlValues& values);
+/// The insertion of a row, to be run for many: it takes the values in the order of the table's columns.
+RepeatedStatement print_row_insertion(Database& database);
 /// Puts the rows in the order of their cars and drivers. The rows of one pair keep theirs.
 void sort_print_table_by_codes(Database& database);
 

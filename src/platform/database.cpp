@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -219,12 +220,16 @@ Recordset Database::query(const QString& sql, const SqlValues& values)
     return run(sql, values, true);
 }
 
-Recordset Database::run(const QString& sql, const SqlValues& values, bool copy_texts)
+void Database::expect_transaction_intact() const
 {
     // After a full disk SQLite undoes the whole transaction by itself; what follows must not be stored alone.
     if (connection_->open_transactions > 0 && !connection_->in_transaction())
         throw Failure("database: the transaction was undone after an earlier failure");
+}
 
+Recordset Database::run(const QString& sql, const SqlValues& values, bool copy_texts)
+{
+    expect_transaction_intact();
     return checked([&] {
         const auto statement = connection_->compile(sql);
         if (statement->getBindParameterCount() != std::ssize(values))
@@ -269,6 +274,67 @@ int Database::execute(const QString& sql, const SqlValues& values)
     while (result.next()) {
     }
     return connection_->sqlite.getChanges();
+}
+
+RepeatedStatement Database::repeated(const QString& sql)
+{
+    return RepeatedStatement(*this, sql);
+}
+
+RepeatedStatement::RepeatedStatement(Database& database, const QString& sql) : database_(database)
+{
+    const QByteArray text = sql.toUtf8();
+    check(sqlite3_prepare_v2(database.connection_->sqlite.getHandle(), text.constData(), int(text.size()), &statement_,
+                             nullptr));
+}
+
+RepeatedStatement::RepeatedStatement(RepeatedStatement&& other) noexcept
+    : database_(other.database_), statement_(std::exchange(other.statement_, nullptr))
+{
+}
+
+RepeatedStatement::~RepeatedStatement()
+{
+    sqlite3_finalize(statement_);
+}
+
+void RepeatedStatement::check(int result) const
+{
+    if (result == SQLITE_OK || result == SQLITE_DONE || result == SQLITE_ROW)
+        return;
+    const QString description = QString("database: ") + sqlite3_errmsg(database_.connection_->sqlite.getHandle());
+    if ((result & 0xFF) == SQLITE_FULL)
+        throw DiskFull(description);
+    throw Failure(description);
+}
+
+void RepeatedStatement::bind(int place, std::string_view text)
+{
+    check(sqlite3_bind_text(statement_, place, text.data(), int(text.size()), SQLITE_STATIC));
+}
+
+void RepeatedStatement::bind(int place, std::int64_t number)
+{
+    check(sqlite3_bind_int64(statement_, place, number));
+}
+
+void RepeatedStatement::bind_null(int place)
+{
+    check(sqlite3_bind_null(statement_, place));
+}
+
+void RepeatedStatement::run()
+{
+    database_.expect_transaction_intact();
+    int result = SQLITE_ROW;
+    while (result == SQLITE_ROW)
+        result = sqlite3_step(statement_);
+    // The texts of this run are not kept: a value that the next run does not bind is NULL.
+    const auto reset = qScopeGuard([this] {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    });
+    check(result);
 }
 
 void Database::execute_script(const QString& sql)

@@ -12,6 +12,8 @@
 #include <vector>
 
 // Every operation here throws a Failure when the database refuses it.
+struct sqlite3_stmt;
+
 namespace fenro {
 
 /// A value bound to a `?` of a statement. A text is never NULL, not even QString(); `std::nullopt` and an empty
@@ -95,6 +97,32 @@ private:
     std::shared_ptr<Statement> statement_;
 };
 
+class Database;
+
+/// One statement that runs many times over, such as the insertion of many rows: it is compiled once, and each run binds
+/// its values anew. A bound text is not copied, so it must outlive the run.
+class RepeatedStatement {
+public:
+    RepeatedStatement(RepeatedStatement&&) noexcept;
+    ~RepeatedStatement();
+
+    /// The values by their places, from 1.
+    void bind(int place, std::string_view text);
+    void bind(int place, std::int64_t number);
+    void bind_null(int place);
+    /// Runs the statement to its end with the values bound since the last run.
+    void run();
+
+private:
+    friend class Database;
+    RepeatedStatement(Database& database, const QString& sql);
+    /// Throws the failure that `result` names, unless it names none.
+    void check(int result) const;
+
+    Database& database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
 /// One connection to an SQLite file, with durable commits. A statement is compiled once and kept for its next use.
 class Database {
 public:
@@ -124,6 +152,8 @@ public:
     int execute(const QString& sql, const SqlValues& values = {});
     /// Runs several statements that take no values.
     void execute_script(const QString& sql);
+    /// The statement, to be run many times over.
+    RepeatedStatement repeated(const QString& sql);
 
     // Table and column names are the program's own, never input.
     void insert(const QString& table, const SqlFields& fields);
@@ -140,7 +170,11 @@ public:
 
 private:
     friend class Transaction;
+    friend class RepeatedStatement;
     struct Connection;
+
+    /// Refuses to go on alone once SQLite has undone the transaction that the work belongs to.
+    void expect_transaction_intact() const;
 
     Recordset run(const QString& sql, const SqlValues& values, bool copy_texts);
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace fenro {
@@ -41,54 +42,49 @@ bool filed_by_key(StatisticsKind kind)
     return kind == ST_DRIVER_DAY || kind == ST_CAR_DAY;
 }
 
-/// Some of the days' dates YYMMDD, as texts: from `first` up to `last`, which the stretch holds only when `up_to_last`.
-/// A key whose date is no date lies in the stretch that its text falls in.
-struct DateStretch {
+/// The days whose keys lie from `first` up to, not including, `last`; an empty bound is none.
+struct KeyStretch {
     QString first;
     QString last;
-    bool up_to_last = true;
 };
 
-/// The stretches of a day each that make up the period, in their order.
-std::vector<DateStretch> days_of(const ReportPeriod& period)
+/// Stretches of keys that together hold every key, one for each registered car, in their order. The stretches of the
+/// cars that drove are worked out side by side.
+std::vector<KeyStretch> stretches_of(Database& database)
 {
-    std::vector<DateStretch> stretches;
-    QString first = period.first_day();
-    const QString last = period.last_day();
-    for (QDate date = period.begin.addDays(1); date.isValid() && date <= period.end; date = date.addDays(1)) {
-        if (const QString next = ymd6(date); fits_ymd6(date) && first < next && next < last) {
-            stretches.push_back({first, next, false});
-            first = next;
-        }
+    std::vector<KeyStretch> stretches{{}};
+    for (const QString& car : database.column("SELECT D_F1 FROM S_D1 ORDER BY D_F1")) {
+        stretches.back().last = car;
+        stretches.push_back({car, {}});
     }
-    stretches.push_back({first, last});
     return stretches;
 }
 
-/// The day key, then `day_columns`, of the days of the stretch whose driver is registered. The days come by date,
-/// which is nearly how they lie in the file: in the order of their keys, a year of a large fleet would be read from all
-/// over it.
-Recordset select_days(Database& database, const StatisticsRequest& request, const DateStretch& stretch)
+/// The day key, then `day_columns`, of the days of the period in the stretch whose driver is registered, in the order
+/// of their keys.
+Recordset select_days(Database& database, const StatisticsRequest& request, const KeyStretch& stretch)
 {
     const ReportScope& scope = request.scope;
     QString sql = "SELECT speeds.D_F1";
     for (const auto& [column, member] : day_columns)
         sql += QString(", ") + column;
-    sql +=
-        QString(R"( FROM D_D3 speeds CROSS JOIN D_D1 day ON day.D_F1 = speeds.D_F1
-                       WHERE substr(speeds.D_F1,-6) >= ? AND substr(speeds.D_F1,-6) %1 ?
-                       AND %2 IN (SELECT D_F1 FROM S_D2))")
-            .arg(stretch.up_to_last ? "<=" : "<", filed_by_key(request.kind) ? "substr(speeds.D_F1,5,4)" : "day.D_F3");
+    // The key's own order leads; the date only picks the days of the period within it.
+    sql += QString(R"( FROM D_D3 speeds CROSS JOIN D_D1 day ON day.D_F1 = speeds.D_F1
+                       WHERE +substr(speeds.D_F1,-6) BETWEEN ? AND ?
+                       AND %1 IN (SELECT D_F1 FROM S_D2))")
+               .arg(filed_by_key(request.kind) ? "substr(speeds.D_F1,5,4)" : "day.D_F3");
 
-    SqlValues values = {stretch.first, stretch.last};
-    for (const auto& [code, condition] : {std::pair(scope.car.code, " AND substr(speeds.D_F1,1,4) = ?"),
-                                          std::pair(scope.driver.code, " AND substr(speeds.D_F1,5,4) = ?")}) {
-        if (!code.isEmpty()) {
+    SqlValues values = {scope.period.first_day(), scope.period.last_day()};
+    for (const auto& [bound, condition] :
+         {std::pair(stretch.first, " AND speeds.D_F1 >= ?"), std::pair(stretch.last, " AND speeds.D_F1 < ?"),
+          std::pair(scope.car.code, " AND substr(speeds.D_F1,1,4) = ?"),
+          std::pair(scope.driver.code, " AND substr(speeds.D_F1,5,4) = ?")}) {
+        if (!bound.isEmpty()) {
             sql += condition;
-            values.push_back(code);
+            values.push_back(bound);
         }
     }
-    return database.query(sql + " ORDER BY substr(speeds.D_F1,-6)", values);
+    return database.query(sql + " ORDER BY speeds.D_F1", values);
 }
 
 DayRecord read_day(const Recordset& days)
@@ -148,7 +144,7 @@ struct Build {
 
     /// Adds the rows of the days in `stretch`, in their order, read from `database`, and calls `working` for each day.
     void add_rows(
-        Database& database, const DateStretch& stretch, const std::function<void(PrintRow)>& add, const Failed& failed,
+        Database& database, const KeyStretch& stretch, const std::function<void(PrintRow)>& add, const Failed& failed,
         const std::function<void()>& working = [] {}) const
     {
         const bool bands = request.kind == ST_CAR_SPEED_RATE;
@@ -199,26 +195,29 @@ public:
         }
     }
 
-    SqlValues values() const
+    /// Binds the values to their places in `insertion`, without a copy of the texts.
+    void bind_to(RepeatedStatement& insertion) const
     {
-        SqlValues values;
-        for (std::size_t at = 0; at < packed_.size();) {
+        int place = 1;
+        for (std::size_t at = 0; at < packed_.size(); ++place) {
             const char tag = packed_[at++];
             if (tag == text_tag) {
                 const auto size = read<std::uint32_t>(at);
-                values.emplace_back(std::string_view(packed_).substr(at, size));
+                insertion.bind(place, std::string_view(packed_).substr(at, size));
                 at += size;
             } else if (tag == number_tag) {
-                values.emplace_back(read<std::int64_t>(at));
+                insertion.bind(place, read<std::int64_t>(at));
             } else {
-                values.emplace_back(std::nullopt);
+                insertion.bind_null(place);
             }
         }
-        return values;
     }
 
-    /// What the print table is sorted by.
+    /// What the print table is sorted by: the car's code and the driver's, by their bytes.
     auto codes() const { return std::tie(car_, driver_); }
+
+    /// Once the row is stored, only its codes are kept.
+    void let_values_go() { std::string().swap(packed_); }
 
 private:
     static constexpr char null_tag = 0, text_tag = 1, number_tag = 2;
@@ -243,35 +242,49 @@ private:
     std::string packed_;
 };
 
-/// What a stretch of days gives: its rows, with what the totals take of them, its failures in their order, and what
-/// ended it early.
+/// What a stretch of days gives: its rows in the order of their codes, with what the totals take of them, its failures
+/// in their order, and what ended it early.
 struct RecordRows::Stretch {
     std::vector<StoredRow> rows;
+    /// The places of the rows in `rows`, in the order of their codes and, within the same codes, of their keys.
+    std::vector<std::uint32_t> order;
     std::vector<RowFigures> totals;
     std::vector<std::pair<int, QString>> failures;
     std::exception_ptr error;
+    bool done = false;
+
+    void put_in_order()
+    {
+        order.resize(rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, {}, [&](std::uint32_t row) { return rows[row].codes(); });
+    }
 };
 
 RecordRows::RecordRows(Database& database, const StatisticsRequest& request, const Cls_Config& config,
-                       const std::function<void()>& working, int workers)
+                       const std::function<void()>& working, Database* print_table, int workers)
 {
     if (request.kind == ST_CAR_SPEED_RATE)
         return;
     Build build{request, config, {}};
     for (const Car& car : list_cars(database, request.route))
         build.cars.emplace(car.code, car);
-    const std::vector<DateStretch> days = days_of(request.scope.period);
-    stretches_.resize(days.size());
-    workers = std::clamp(workers, 1, static_cast<int>(days.size()));
+    const std::vector<KeyStretch> keys = stretches_of(database);
+    stretches_.resize(keys.size());
+    workers = std::clamp(workers, 1, static_cast<int>(keys.size()));
 
     std::atomic<std::size_t> next = 0;
     std::mutex mutex;
     std::condition_variable finished;
-    std::size_t done = 0;
     const auto work = [&] {
+        const auto finish = [&](Stretch& stretch) {
+            const std::lock_guard lock(mutex);
+            stretch.done = true;
+            finished.notify_one();
+        };
         try {
             Database reader(database.path(), Database::Access::ReadOnly);
-            for (std::size_t index; (index = next++) < days.size();) {
+            for (std::size_t index; (index = next++) < keys.size();) {
                 Stretch& stretch = stretches_[index];
                 try {
                     const auto add = [&](const PrintRow& row) {
@@ -279,40 +292,75 @@ RecordRows::RecordRows(Database& database, const StatisticsRequest& request, con
                         if (is_total(request.kind))
                             stretch.totals.emplace_back(row);
                     };
-                    build.add_rows(reader, days[index], add, [&](int location, const QString& description) {
+                    build.add_rows(reader, keys[index], add, [&](int location, const QString& description) {
                         stretch.failures.emplace_back(location, description);
                     });
+                    stretch.put_in_order();
                 } catch (...) {
                     stretch.error = std::current_exception();
                 }
-                const std::lock_guard lock(mutex);
-                ++done;
-                finished.notify_one();
+                finish(stretch);
             }
         } catch (...) { // without a connection, the stretches that are left fail
-            const std::lock_guard lock(mutex);
-            for (std::size_t index; (index = next++) < days.size(); ++done)
+            for (std::size_t index; (index = next++) < keys.size();) {
                 stretches_[index].error = std::current_exception();
-            finished.notify_one();
+                finish(stretches_[index]);
+            }
         }
+    };
+
+    // While the workers go on, the stretches that are done are stored in their order, and their values let go. A day
+    // filed under a car before its key's breaks the order of the codes, which the print table is then sorted into.
+    std::optional<RepeatedStatement> insertion;
+    if (print_table)
+        insertion.emplace(print_row_insertion(*print_table));
+    const StoredRow* last_stored = nullptr;
+    bool in_order = true;
+    const auto store = [&](Stretch& stretch) {
+        if (stretch.error || stretch.rows.empty())
+            return;
+        if (last_stored && stretch.rows[stretch.order.front()].codes() < last_stored->codes())
+            in_order = false;
+        last_stored = &stretch.rows[stretch.order.back()];
+        if (!insertion)
+            return;
+        for (const std::uint32_t row : stretch.order) {
+            stretch.rows[row].bind_to(*insertion);
+            insertion->run();
+            stretch.rows[row].let_values_go();
+        }
+    };
+
+    const auto is_done = [&](const Stretch& stretch) {
+        const std::lock_guard lock(mutex);
+        return stretch.done;
     };
 
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < workers; ++thread)
         threads.emplace_back(work);
-    for (std::unique_lock lock(mutex); done < days.size();) {
-        lock.unlock();
-        working();
-        lock.lock();
-        finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done == days.size(); });
+    try {
+        for (std::size_t stored = 0; stored < stretches_.size();) {
+            working();
+            std::unique_lock lock(mutex);
+            finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return stretches_[stored].done; });
+            for (lock.unlock(); stored < stretches_.size() && is_done(stretches_[stored]);)
+                store(stretches_[stored++]);
+        }
+    } catch (...) {
+        next = keys.size(); // the workers end with the stretch at hand
+        throw;
     }
     threads.clear();
+    in_print_table_ = print_table != nullptr;
+    in_order_ = in_order;
 
     // In the order of their codes, as the sorting of a print table would leave them.
     for (std::uint32_t stretch = 0; stretch < stretches_.size(); ++stretch)
-        for (std::uint32_t row = 0; row < stretches_[stretch].rows.size(); ++row)
+        for (const std::uint32_t row : stretches_[stretch].order)
             order_.push_back({stretch, row});
-    std::ranges::stable_sort(order_, {}, [&](const Place& place) { return stored_row(place).codes(); });
+    if (!in_order)
+        std::ranges::stable_sort(order_, {}, [&](const Place& place) { return stored_row(place).codes(); });
 }
 
 RecordRows::~RecordRows() = default;
@@ -335,7 +383,6 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
                  const std::function<void()>& working)
 {
     const std::source_location here = std::source_location::current();
-    const ReportPeriod& period = request.scope.period;
     if (request.kind == ST_CAR_SPEED_RATE) { // a car's and a driver's days, whose band rows log their own failures
         Build build{request, config, {}};
         for (const Car& car : list_cars(database, all_routes))
@@ -344,8 +391,7 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
             Error_Location(location, description, here);
         };
         build.add_rows(
-            database, {period.first_day(), period.last_day()},
-            [&](const PrintRow& row) { add_print_row(database, row); }, failed, working);
+            database, {}, [&](const PrintRow& row) { add_print_row(database, row); }, failed, working);
         sort_print_table_by_codes(database);
         return;
     }
@@ -356,8 +402,16 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
         if (stretch.error)
             std::rethrow_exception(stretch.error);
     }
-    for (const RecordRows::Place& place : rows.order_)
-        add_print_row(database, rows.stored_row(place).values());
+    if (rows.in_print_table_) {
+        if (!rows.in_order_)
+            sort_print_table_by_codes(database);
+        return;
+    }
+    RepeatedStatement insertion = print_row_insertion(database);
+    for (const RecordRows::Place& place : rows.order_) {
+        rows.stored_row(place).bind_to(insertion);
+        insertion.run();
+    }
 }
 
 } // namespace fenro

@@ -13,15 +13,18 @@
 
 namespace fenro {
 
-/// The day-record rows of a request, worked out before the print table is rebuilt. The figures of a day do not depend
-/// on another's, so `workers` threads work them out, each reading the days on a connection of its own; more than 12
-/// would take more memory than they save time. That sees only
-/// what is committed, and a transaction that has written would keep it from reading at all: the rows are worked out
-/// before anything is written. The speed bands are left to Tmp_DB_Save. `working` is called now and then.
+/// The day-record rows of a request. The figures of a day do not depend on another's, so `workers` threads work them
+/// out, each reading the days of some cars on a connection of its own; more than 12 would take more memory than they
+/// save time. Such a connection sees only what is committed. When `print_table` is given, within a transaction that
+/// has emptied its print table and written nothing else, the rows are stored there car by car as they are worked out;
+/// Tmp_DB_Save then only sorts them, when a day filed under an earlier car than its key's broke their order. That
+/// connection must keep its pages until the commit (`PRAGMA cache_spill = OFF`): one written into the file would keep
+/// the workers from reading. The speed bands are left to Tmp_DB_Save. `working` is called now and then.
 class RecordRows {
 public:
     RecordRows(Database& database, const StatisticsRequest& request, const Cls_Config& config,
-               const std::function<void()>& working, int workers = std::min(QThread::idealThreadCount(), 12));
+               const std::function<void()>& working, Database* print_table = nullptr,
+               int workers = std::min(QThread::idealThreadCount(), 12));
     ~RecordRows();
 
     /// What the totals take of the rows, in the order of the print table; nothing for a report of days.
@@ -43,6 +46,9 @@ private:
     std::vector<Stretch> stretches_;
     /// The rows in the order of the print table.
     std::vector<Place> order_;
+    /// Whether they went into the print table as they were worked out, and whether in the order of their codes.
+    bool in_print_table_ = false;
+    bool in_order_ = true;
 };
 
 /// Adds a row to the print table for each day of the request, in the order of the day keys, from `rows` of the same

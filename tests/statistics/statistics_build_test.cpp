@@ -25,34 +25,43 @@ struct StatisticsBuild : ProgramTest {
         const QString first = database.value("SELECT min(D_F1) FROM D_D1 WHERE substr(D_F1,-6) = '240304'").value();
         const QString last = database.value("SELECT max(D_F1) FROM D_D1 WHERE substr(D_F1,-6) = '240307'").value();
         database.update("D_D1", {{"D_F1", first}, {"D_F7", "12ab"}});
-        database.update("D_D1", {{"D_F1", last}, {"D_F2", first.left(4)}});
+        misfiled = last;
         driver = first.mid(4, 4);
         car = first.left(4);
     }
 
-    Built build(StatisticsKind kind, int workers)
+    /// The rows stored once they are all worked out, or as they are, as the window stores them.
+    enum class Storing { AtTheEnd, AsWorkedOut };
+
+    Built build(StatisticsKind kind, int workers, Storing storing)
     {
         ReportScope scope{.car = {is_total(kind) || kind == ST_DRIVER_DAY ? QString() : car},
                           .driver = {is_total(kind) ? QString() : driver},
                           .period = {{2024, 3, 1}, {2024, 3, 10}}};
         const StatisticsRequest request{kind, scope};
         LoggedWarnings log;
-        const RecordRows rows(
-            database, request, app.Obj_Config, [] {}, workers);
-        EXPECT_TRUE(
-            rebuild_print_table(database, [&] { Tmp_DB_Save(database, request, app.Obj_Config, rows, [] {}); }));
+        std::optional<RecordRows> rows;
+        if (storing == Storing::AtTheEnd)
+            rows.emplace(
+                database, request, app.Obj_Config, [] {}, nullptr, workers);
+        EXPECT_TRUE(rebuild_print_table(database, [&] {
+            if (!rows)
+                rows.emplace(
+                    database, request, app.Obj_Config, [] {}, &database, workers);
+            Tmp_DB_Save(database, request, app.Obj_Config, *rows, [] {});
+        }));
 
         Built built{database.rows("SELECT * FROM D_D5 ORDER BY rowid"), log.take()};
         StatisticsTable table;
         Workbook (*sheet)(const ReportScope&, const StatisticsTable&) = nullptr;
         switch (kind) {
         case ST_DRIVER_TOTAL:
-            table = driver_total_table(database, rows.totals(), std::nullopt);
+            table = driver_total_table(database, rows->totals(), std::nullopt);
             EXPECT_EQ(table.data.rows, driver_total_table(database, std::nullopt, [] {}).data.rows);
             sheet = Excel_Driver_Total;
             break;
         case ST_CAR_TOTAL:
-            table = car_total_table(rows.totals());
+            table = car_total_table(rows->totals());
             EXPECT_EQ(table.data.rows, car_total_table(database, [] {}).data.rows);
             sheet = Excel_Car_Total;
             break;
@@ -78,16 +87,23 @@ struct StatisticsBuild : ProgramTest {
 
     QString car;
     QString driver;
+    QString misfiled;
 };
 
 TEST_F(StatisticsBuild, GivesTheSameRowsTablesAndSheetsFromOneWorkerAsFromSeveral)
 {
-    for (const StatisticsKind kind : {ST_DRIVER_DAY, ST_DRIVER_TOTAL, ST_CAR_DAY, ST_CAR_TOTAL}) {
-        const Built alone = build(kind, 1);
-        EXPECT_GT(alone.print_table.size(), is_total(kind) ? 50u : 5u) << kind;
-        EXPECT_EQ(alone.log.size(), 1) << kind;
-        for (const int workers : {3, 16})
-            EXPECT_TRUE(build(kind, workers) == alone) << kind << " on " << workers;
+    for (const bool filed_under_the_first_car : {false, true}) {
+        database.update("D_D1", {{"D_F1", misfiled}, {"D_F2", (filed_under_the_first_car ? car : misfiled).left(4)}});
+        for (const StatisticsKind kind : {ST_DRIVER_DAY, ST_DRIVER_TOTAL, ST_CAR_DAY, ST_CAR_TOTAL}) {
+            const Built alone = build(kind, 1, Storing::AtTheEnd);
+            EXPECT_GT(alone.print_table.size(), is_total(kind) ? 50u : 5u) << kind;
+            EXPECT_EQ(alone.log.size(), 1) << kind;
+            for (const Storing storing : {Storing::AtTheEnd, Storing::AsWorkedOut})
+                for (const int workers : {1, 3, 16})
+                    EXPECT_TRUE(build(kind, workers, storing) == alone)
+                        << kind << " on " << workers << (storing == Storing::AsWorkedOut ? " as worked out" : "")
+                        << (filed_under_the_first_car ? " with a day filed under the first car" : "");
+        }
     }
 }
 
