@@ -187,6 +187,9 @@ SqlValues Recordset::values() const
 
 Database::Database(const QString& path, Access access) : path_(path)
 {
+    // SQLite counts the memory that it takes under one lock for all threads, which readers side by side would wait
+    // for; nothing asks for that count. It can only be turned off before the first connection.
+    [[maybe_unused]] static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     const bool writes = access == Access::ReadWrite;
     const int flags = writes ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
     connection_ = checked([&] { return std::make_unique<Connection>(path, flags | SQLite::OPEN_NOMUTEX); });
