@@ -7,11 +7,6 @@ void Tmp_DB_Clear(Database& database)
     database.execute("DELETE FROM D_D5");
 }
 
-void add_print_row(Database& database, const PrintRow& row)
-{
-    add_print_row(database, print_row_values(row));
-}
-
 SqlValues print_row_values(const PrintRow& row)
 {
     SqlValues values = {row.position, row.car, row.driver, row.day};
@@ -19,12 +14,16 @@ SqlValues print_row_values(const PrintRow& row)
     return values;
 }
 
+namespace {
+
 const QString insert_print_row =
     "INSERT INTO D_D5 VALUES (?" + QString(", ?").repeated(PrintRow::last_value_field) + ')';
 
-void add_print_row(Database& database, const SqlValues& values)
+} // namespace
+
+void add_print_row(Database& database, const PrintRow& row)
 {
-    database.execute(insert_print_row, values);
+    database.execute(insert_print_row, print_row_values(row));
 }
 
 RepeatedStatement print_row_insertion(Database& database)

@@ -32,8 +32,6 @@ void Tmp_DB_Clear(Database& database);
 void add_print_row(Database& database, const PrintRow& row);
 /// What stores the row, in the order of the table's columns.
 SqlValues print_row_values(const PrintRow& row);
-/// Adds a row of those values.
-void add_print_row(Database& database, const SqlValues& values);
 /// The insertion of a row, to be run for many: it takes the values in the order of the table's columns.
 RepeatedStatement print_row_insertion(Database& database);
 /// Puts the rows in the order of their cars and drivers. The rows of one pair keep theirs.

@@ -11,8 +11,6 @@
 #include "texts/statistics.h"
 #include "views/frm_report_day_avg.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 
 namespace fenro {
@@ -195,16 +193,8 @@ void frmReport_Reference::make_report(const ReportScope& scope)
     }
     const StatisticsRequest request{kind(), scope, route_->currentText(), DayParity(parity_->currentIndex())};
     Busy busy;
-    Database& database = app_.database();
     std::optional<RecordRows> rows;
-    const auto fill = [&] {
-        rows.emplace(database, request, app_.Obj_Config, busy.pumper(), &database);
-        Tmp_DB_Save(database, request, app_.Obj_Config, *rows, busy.pumper());
-    };
-    // Were the print table's pages written into the file before the commit, the workers could not read.
-    database.execute_script("PRAGMA cache_spill = OFF");
-    const auto spill_again = qScopeGuard([&] { database.execute_script("PRAGMA cache_spill = ON"); });
-    if (rebuild_print_table(database, fill))
+    if (rebuild_statistics_table(app_.database(), request, app_.Obj_Config, busy.pumper(), rows))
         show_print_table(scope, *rows);
     else
         app_.dialogs().inform(is_total(kind()) && grid_->row_count() == 0 ? Text::NoRelevantData : Text::NoData);

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "statistics/day_record_row.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -412,6 +413,18 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
         rows.stored_row(place).bind_to(insertion);
         insertion.run();
     }
+}
+
+bool rebuild_statistics_table(Database& database, const StatisticsRequest& request, const Cls_Config& config,
+                              const std::function<void()>& working, std::optional<RecordRows>& rows)
+{
+    // Were the print table's pages written into the file before the commit, the workers could not read.
+    database.execute_script("PRAGMA cache_spill = OFF");
+    const auto spill_again = qScopeGuard([&] { database.execute_script("PRAGMA cache_spill = ON"); });
+    return rebuild_print_table(database, [&] {
+        rows.emplace(database, request, config, working, &database);
+        Tmp_DB_Save(database, request, config, *rows, working);
+    });
 }
 
 } // namespace fenro

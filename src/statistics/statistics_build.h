@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace fenro {
@@ -58,5 +59,10 @@ private:
 /// band day.
 void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls_Config& config, const RecordRows& rows,
                  const std::function<void()>& working);
+
+/// Empties the print table and fills it for the request, as one transaction, with the day rows stored as they are
+/// worked out, which `rows` then holds for the totals. False when the table is left without a row.
+bool rebuild_statistics_table(Database& database, const StatisticsRequest& request, const Cls_Config& config,
+                              const std::function<void()>& working, std::optional<RecordRows>& rows);
 
 } // namespace fenro

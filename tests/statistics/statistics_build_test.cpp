@@ -17,6 +17,9 @@ struct Built {
     bool operator==(const Built&) const = default;
 };
 
+/// The window's own road, with as many workers as it takes.
+constexpr int default_workers = 0;
+
 struct StatisticsBuild : ProgramTest {
     StatisticsBuild()
     {
@@ -41,15 +44,21 @@ struct StatisticsBuild : ProgramTest {
         const StatisticsRequest request{kind, scope};
         LoggedWarnings log;
         std::optional<RecordRows> rows;
-        if (storing == Storing::AtTheEnd)
+        if (storing == Storing::AtTheEnd) {
             rows.emplace(
                 database, request, app.Obj_Config, [] {}, nullptr, workers);
-        EXPECT_TRUE(rebuild_print_table(database, [&] {
-            if (!rows)
+            EXPECT_TRUE(
+                rebuild_print_table(database, [&] { Tmp_DB_Save(database, request, app.Obj_Config, *rows, [] {}); }));
+        } else if (workers == default_workers) {
+            EXPECT_TRUE(rebuild_statistics_table(
+                database, request, app.Obj_Config, [] {}, rows));
+        } else {
+            EXPECT_TRUE(rebuild_print_table(database, [&] {
                 rows.emplace(
                     database, request, app.Obj_Config, [] {}, &database, workers);
-            Tmp_DB_Save(database, request, app.Obj_Config, *rows, [] {});
-        }));
+                Tmp_DB_Save(database, request, app.Obj_Config, *rows, [] {});
+            }));
+        }
 
         Built built{database.rows("SELECT * FROM D_D5 ORDER BY rowid"), log.take()};
         StatisticsTable table;
@@ -99,7 +108,7 @@ TEST_F(StatisticsBuild, GivesTheSameRowsTablesAndSheetsFromOneWorkerAsFromSevera
             EXPECT_GT(alone.print_table.size(), is_total(kind) ? 50u : 5u) << kind;
             EXPECT_EQ(alone.log.size(), 1) << kind;
             for (const Storing storing : {Storing::AtTheEnd, Storing::AsWorkedOut})
-                for (const int workers : {1, 3, 16})
+                for (const int workers : {1, 3, 16, default_workers})
                     EXPECT_TRUE(build(kind, workers, storing) == alone)
                         << kind << " on " << workers << (storing == Storing::AsWorkedOut ? " as worked out" : "")
                         << (filed_under_the_first_car ? " with a day filed under the first car" : "");
