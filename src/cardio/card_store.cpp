@@ -235,15 +235,17 @@ void usb_File_Read(Database& database, const DayKey& day, std::span<const Hour_R
     const std::optional<DayRecord> pack = stored_pack_summary(database, day);
     speed_text.edit(database, day,
                     [&](const QString& stored) { return with_hex_minutes(stored, hours, &Hour_Record::speeds, true); });
-    const auto minutes_tenths_km = [&] { return summed_tenths_km(database, day.text()).value_or(0); };
-    const qint64 before = minutes_tenths_km();
-    distance_text.edit(database, day,
-                       [&](const QString& stored) { return with_metres(stored, hours, pack.has_value()); });
+    qint64 added_tenths_km = 0;
+    distance_text.edit(database, day, [&](const QString& stored) {
+        QString filled = with_metres(stored, hours, pack.has_value());
+        added_tenths_km = total_tenths_km(minute_metres(filled)) - total_tenths_km(minute_metres(stored));
+        return filled;
+    });
     engine_speed_text.edit(database, day, [&](const QString& stored) {
         return with_hex_minutes(stored, hours, &Hour_Record::engine_speeds, false);
     });
     if (pack)
-        add_to_pack_distance(database, day, *pack, minutes_tenths_km() - before);
+        add_to_pack_distance(database, day, *pack, added_tenths_km);
 }
 
 void DB_Save_UD_D2(Database& database, const DayKey& day, EventKind kind, std::span<const SuddenEvent> events)
