@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace fenro {
@@ -117,10 +118,11 @@ QString with_pack_tenths(const QString& stored, std::span<const Hour_Record> hou
     return text;
 }
 
-/// A pack's text keeps the pack's form. A text that is empty has none, and takes the card's.
-QString with_metres(const QString& stored, std::span<const Hour_Record> hours)
+/// A pack's text keeps the pack's form, and so does a pack day without a text, whose pack kept its minutes under
+/// another date. Any other empty text takes the card's form.
+QString with_metres(const QString& stored, std::span<const Hour_Record> hours, bool is_pack_day)
 {
-    if (!stored.isEmpty() && !is_card_distance(stored))
+    if (!is_card_distance(stored) && (is_pack_day || !stored.isEmpty()))
         return with_pack_tenths(stored, hours);
     QString text = whole_card_groups(stored);
     for (const Hour_Record& hour : hours)
@@ -165,12 +167,18 @@ std::optional<std::pair<QString, QString>> driving_span(const MinuteValues& spee
 }
 
 /// A day that a pack recorded keeps what its pack wrote of it: its dates and engine counter, a span that the driving
-/// of the card's hours only widens, and counts that the card's records only raise. What it keeps stays as stored, and
-/// a second rebuild changes nothing.
+/// of the card's hours only widens, and counts that the card's records only raise. Its distance already holds the
+/// card's minutes (`usb_File_Read`), and gives way only to the sum of its minutes when that is more, or when it is no
+/// number. What it keeps stays as stored, and a second rebuild changes nothing.
 void keep_pack_summary(const DayRecord& pack, std::optional<std::pair<QString, QString>> driving, DayFigures& figures,
                        SqlFields& fields)
 {
     SqlFields changed;
+    const qint64 minutes_tenths_km = figures.distance_tenths_km.value_or(0);
+    if (const std::optional<qint64> recorded = day_tenths_km(pack.Distance); !recorded || *recorded < minutes_tenths_km)
+        changed.push_back({"D_F8", minutes_tenths_km});
+    else
+        figures.distance_tenths_km = *recorded;
     // A stored time that is empty or no time gives way to the card's; the others are hhmm, compared as texts.
     const std::optional<QString> start = day_time(pack.StartTime), end = day_time(pack.EndTime);
     if (driving && (start.value_or("").isEmpty() || driving->first < *start))
@@ -187,7 +195,7 @@ void keep_pack_summary(const DayRecord& pack, std::optional<std::pair<QString, Q
     raise("D_F11", figures.sudden_brakings, pack.Brack);
     raise("D_F12", figures.long_over_speeds, pack.LKEngin);
 
-    for (const char* column : {"D_F4", "D_F5", "D_F6", "D_F7", "D_F9", "D_F10", "D_F11", "D_F12"})
+    for (const char* column : {"D_F4", "D_F5", "D_F6", "D_F7", "D_F8", "D_F9", "D_F10", "D_F11", "D_F12"})
         std::erase_if(fields, [column](const SqlField& field) { return field.column == column; });
     fields.insert(fields.end(), changed.begin(), changed.end());
 }
@@ -206,16 +214,38 @@ DayFigures stored_figures(Database& database, const DayKey& day, const QString& 
             .distance_tenths_km = summed_tenths_km(database, day.text()).value_or(0)};
 }
 
+/// The card's minutes come on top of what the pack recorded of the day, however few of its minutes the pack's text
+/// holds, and its car takes them as well. A distance that is no number stays as it is.
+void add_to_pack_distance(Database& database, const DayKey& day, const DayRecord& pack, qint64 tenths_km)
+{
+    const std::optional<qint64> recorded = day_tenths_km(pack.Distance);
+    if (tenths_km <= 0 || !recorded)
+        return;
+    qint64 distance = 0;
+    if (__builtin_add_overflow(*recorded, tenths_km, &distance))
+        distance = std::numeric_limits<qint64>::max();
+    database.update("D_D1", {{"D_F1", day.text()}, {"D_F8", distance}});
+    book_stored_day(database, day.text(), day.car);
+}
+
 } // namespace
 
 void usb_File_Read(Database& database, const DayKey& day, std::span<const Hour_Record> hours)
 {
+    const std::optional<DayRecord> pack = stored_pack_summary(database, day);
     speed_text.edit(database, day,
                     [&](const QString& stored) { return with_hex_minutes(stored, hours, &Hour_Record::speeds, true); });
-    distance_text.edit(database, day, [&](const QString& stored) { return with_metres(stored, hours); });
+    qint64 added_tenths_km = 0;
+    distance_text.edit(database, day, [&](const QString& stored) {
+        QString filled = with_metres(stored, hours, pack.has_value());
+        added_tenths_km = total_tenths_km(minute_metres(filled)) - total_tenths_km(minute_metres(stored));
+        return filled;
+    });
     engine_speed_text.edit(database, day, [&](const QString& stored) {
         return with_hex_minutes(stored, hours, &Hour_Record::engine_speeds, false);
     });
+    if (pack)
+        add_to_pack_distance(database, day, *pack, added_tenths_km);
 }
 
 void DB_Save_UD_D2(Database& database, const DayKey& day, EventKind kind, std::span<const SuddenEvent> events)

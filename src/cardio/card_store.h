@@ -12,7 +12,8 @@
 namespace fenro {
 
 /// Puts hours of one day into its per-minute strings. Only empty minutes are filled; what a pack or an earlier read
-/// has stored stays.
+/// has stored stays. A day that a pack recorded adds what the filled minutes hold to its distance, which its car takes
+/// too (`book_stored_day`).
 void usb_File_Read(Database& database, const DayKey& day, std::span<const Hour_Record> hours);
 
 /// Adds events to those of the day, but for the ones whose time a stored event of that kind has.

@@ -214,7 +214,10 @@ void keep_stored_bookings(Database& database)
 {
     for (const QStringList& kept : database.rows("SELECT D_F1, D_F2 FROM S_D17"))
         note_booked(database, kept[0], booked_by(kept[1]));
-    for (Recordset days = database.query("SELECT D_F1, D_F8 FROM D_D1 WHERE " + is_pack_day); days.next();)
+    // As a booking would: a day of a car that is not registered books nothing.
+    for (Recordset days = database.query("SELECT D_F1, D_F8 FROM D_D1 WHERE " + is_pack_day +
+                                         " AND substr(D_F1,1,4) IN (SELECT D_F1 FROM S_D1)");
+         days.next();)
         note_booked(database, days.text(0), booked_by(days.text(1)));
 }
 

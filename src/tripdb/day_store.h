@@ -41,8 +41,8 @@ enum class Booking {
 void book_stored_day(Database& database, const QString& day_key, const QString& car,
                      Booking booking = Booking::Difference);
 
-/// What the stored pack days of a database of an earlier version have booked: each its stored distance, and a deleted
-/// one what S_D17 kept of it.
+/// What the stored pack days of a database of an earlier version have booked: each day of a registered car its stored
+/// distance, and a deleted one what S_D17 kept of it.
 void keep_stored_bookings(Database& database);
 
 void DB_Save_SYSTEM(Database& database, const PackSystem& pack);

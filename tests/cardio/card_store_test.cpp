@@ -3,6 +3,7 @@
 #include "support/controls.h"
 #include "support/program_test.h"
 #include "tripdb/day_store.h"
+#include "tripdb/fleet.h"
 #include "views/frm_report_drive_day1.h"
 #include "views/selected_day.h"
 
@@ -85,6 +86,29 @@ TEST_F(CardStore, ACardHourInAPackDayFillsItsEmptyMinutesInThePacksForm)
     ASSERT_TRUE(open_daily_report(app));
     const auto& grid = control<TextGrid>(app.windows().load<frmReport_DriveDay1>(), "VSFlexGrid1");
     EXPECT_THAT(grid.row_texts(0).mid(1, 4), ElementsAre("00:00", "09:59", "Idle", "10:00"));
+}
+
+TEST_F(CardStore, APackDaysDistanceTakesTheCardsHoursOnTopAndGivesWayOnlyToMoreMinutesOrToNoNumber)
+{
+    // The pack's minutes hold 150.0 km; the card adds 30.0 km from 20:00.
+    const struct {
+        QString recorded;
+        QString distance;
+    } cases[] = {{"009000", "9300"}, {"001000", "1800"}, {"", "1800"}, {"12a4", "1800"}};
+    Hour_Record::Minutes card_speeds;
+    Hour_Record::Minutes metres;
+    card_speeds.fill(30);
+    metres.fill(500);
+    for (const auto& c : cases) {
+        for (const char* table : {"D_D1", "D_D3", "D_D7", "S_D1", "S_D13", "S_D17"})
+            database.execute(QString("DELETE FROM %1").arg(table));
+        DayRecord pack = pack_day(day, QString("80").repeated(600) + QString("85").repeated(300));
+        pack.Distance = c.recorded;
+        save_pack_day(database, pack, app.Obj_Inspection, app.criteria());
+        store(20, card_speeds, metres);
+        EXPECT_THAT(summary("D_F8"), ElementsAre(c.distance)) << c.recorded;
+        EXPECT_EQ(find_car(database, day.car)->total_distance, c.distance) << c.recorded;
+    }
 }
 
 TEST_F(CardStore, APackDayThatGetsACardHourKeepsWhatItsPackRecorded)

@@ -171,6 +171,75 @@ TEST_F(CardWindow, ACardHourReadAgainIntoAPackDayChangesNothing)
     }
 }
 
+TEST_F(CardWindow, APackDayWithoutMinutesKeepsItsDistanceAndTheCardsHoursComeOnTop)
+{
+    // 649.1 km from 06:00:00 to 14:59:59; its minute blocks carried another date, so that the pack gave no per-minute
+    // distances or engine speeds.
+    MinuteValues speeds{};
+    std::fill_n(&speeds[360], 540, 70);
+    DayRecord pack;
+    pack.CarCode = "3456";
+    pack.DriveCode = "0301";
+    pack.StartDay = pack.EndDay = "240320";
+    pack.StartTime = "0600";
+    pack.StartSec = "00";
+    pack.EndTime = "1459";
+    pack.EndSec = "59";
+    pack.Distance = "006491";
+    pack.Engin = "00012345";
+    pack.engine_running_time = "085900";
+    pack.SysSerialNumber = "20240001";
+    pack.Sec_Data = hex_pairs(speeds);
+    save_pack_day(database, pack, app.Obj_Inspection, app.criteria());
+    const QString key = "34560301240320";
+    const auto summary = [&] { return database.rows("SELECT * FROM D_D1 WHERE D_F1 = ?", {key}).at(0); };
+    const QStringList recorded = summary();
+    const auto booked = [&] { return database.rows("SELECT S_D1.D_F24, S_D13.D_F2 FROM S_D1, S_D13").at(0); };
+    ASSERT_THAT(booked(), ElementsAre("6491", "6350.9"));
+
+    // Hours 7, 8 and 20 of 1500 m, 2750 m and 1540 m: 1.5, 2.8 and 1.5 km, each hour rounded by itself.
+    std::vector<int> evening;
+    for (int i = 0; i < 60; ++i)
+        evening.push_back(std::array{30, 20, 45, 10, 35, 0, 25, 40}[i % 8]);
+    std::vector<int> morning(60, 45);
+    std::fill_n(morning.begin(), 10, 50);
+    CardImage card("003456", "000301");
+    card.add_hour("24032007", std::vector(60, 30), {}, std::vector(60, 25));
+    card.add_hour("24032008", std::vector(60, 30), {}, morning);
+    card.add_hour("24032020", std::vector(60, 30), {}, evening);
+    auto& window = open_with(card);
+    click(window, "Check1");
+    const auto stored = [&] {
+        auto rows = all_rows();
+        rows.push_back(database.rows("SELECT * FROM S_D1"));
+        rows.push_back(database.rows("SELECT * FROM S_D13"));
+        rows.push_back(database.rows("SELECT * FROM S_D17"));
+        return rows;
+    };
+    EXPECT_THAT(read(window), ElementsAre(done));
+    const auto first = stored();
+
+    // The day's minutes take the pack's form, and hold the card's hours alone.
+    const QString minutes = database.value("SELECT D_F2 FROM D_D7 WHERE D_F1 = ?", {key}).value();
+    EXPECT_EQ(minutes.size(), 2 * minutes_per_day);
+    EXPECT_EQ(total_tenths_km(minute_metres(minutes)), 58);
+    const QStringList rebuilt = summary();
+    EXPECT_EQ(rebuilt[columns_of("D_D1").indexOf("D_F8")], "6549");
+    EXPECT_EQ(rebuilt[columns_of("D_D1").indexOf("D_F7")], "2059");
+    // What only the pack writes stays as the pack wrote it.
+    for (const char* column : {"D_F4", "D_F5", "D_F6", "D_F9", "D_F13", "D_F24", "D_F26", "D_F27"}) {
+        const qsizetype at = columns_of("D_D1").indexOf(column);
+        EXPECT_EQ(rebuilt[at], recorded[at]) << column;
+    }
+    // The car takes the card's 5.8 km only.
+    EXPECT_THAT(booked(), ElementsAre("6549", "6345.1"));
+
+    for (int again = 2; again <= 3; ++again) {
+        EXPECT_THAT(read(window), ElementsAre(done));
+        EXPECT_TRUE(stored() == first) << "read " << again;
+    }
+}
+
 TEST_F(CardWindow, WhatIsSoundOnADamagedCardIsStoredAndTheDamageReported)
 {
     CardImage bad_stamp = sample::card(4, 2, march(2));

@@ -1,3 +1,4 @@
+#include "cardio/frm_pack_delete.h"
 #include "common/numbers.h"
 #include "exchange/compaction.h"
 #include "exchange/form_change.h"
@@ -136,6 +137,37 @@ TEST_F(Rekeying, AMovedDayTakesWhatItBookedAlongAndIsNotBookedAgain)
     day.CarCode = "0102";
     save_pack_day(database, day, app.Obj_Inspection, app.criteria());
     EXPECT_THAT(database.column("SELECT quote(D_F24) FROM S_D1 ORDER BY D_F1"), ElementsAre("'2000'", "'0'"));
+}
+
+TEST_F(Rekeying, ADeletedDayStaysBookedOnItsCarWhileTheDriversOtherDaysMove)
+{
+    DayRecord day = {.CarCode = "2001", .DriveCode = "0301"};
+    const auto read_day = [&](const char* car, const char* date, const char* distance) {
+        day.CarCode = car;
+        day.StartDay = date;
+        day.Distance = distance;
+        save_pack_day(database, day, app.Obj_Inspection, app.criteria());
+    };
+    read_day("2001", "240320", "000100");
+    read_day("2001", "240321", "000050");
+    auto& deletion = open<frmPack_delete>();
+    type(deletion, "TDBDate1_0", "03202024");
+    type(deletion, "TDBDate1_1", "03202024");
+    dialogs.confirmations = {true};
+    click(deletion, "Cmd_delete");
+    EXPECT_EQ(messages().size(), 2);
+    auto& window = open<Form_change>();
+    type(window, "Text1", "0301");
+    type(window, "Text2", "2002");
+    click(window, "Command1");
+    EXPECT_THAT(messages(), ElementsAre("완료"));
+    EXPECT_THAT(database.column("SELECT D_F1 || ' ' || D_F2 FROM S_D17 ORDER BY 1"),
+                ElementsAre("20010301240320 100", "20020301240321 50"));
+
+    // Read again, neither day counts a second time on either car.
+    read_day("2001", "240320", "000100");
+    read_day("2002", "240321", "000050");
+    EXPECT_THAT(database.column("SELECT D_F1 || ' ' || D_F24 FROM S_D1 ORDER BY 1"), ElementsAre("2001 150", "2002 0"));
 }
 
 } // namespace

@@ -95,6 +95,7 @@ TEST_F(DayStore, AnOlderDatabaseIsBroughtUpToDateAndKeepsWhatItsDaysBooked)
         INSERT INTO S_D17 VALUES ('01010201240302', '001500');
         INSERT INTO D_D1 (D_F1, D_F8, D_F26) VALUES ('01010201240303', '12a4', '00');
         INSERT INTO D_D1 (D_F1, D_F8) VALUES ('01010201240304', '300');
+        INSERT INTO D_D1 (D_F1, D_F8, D_F26) VALUES ('09990201240301', '001000', '00');
         UPDATE S_D1 SET D_F24 = '3500';
         PRAGMA user_version = 3;
     )");
@@ -109,6 +110,10 @@ TEST_F(DayStore, AnOlderDatabaseIsBroughtUpToDateAndKeepsWhatItsDaysBooked)
         save_pack_day(*older, day, app.Obj_Inspection, app.criteria());
     }
     EXPECT_EQ(find_car(*older, "0101")->total_distance, "4800");
+    // A day of a car that is not registered has booked nothing, and counts on its car once a read registers it.
+    const DayRecord unregistered = {.CarCode = "0999", .DriveCode = "0201", .StartDay = "240301", .Distance = "001000"};
+    save_pack_day(*older, unregistered, app.Obj_Inspection, app.criteria());
+    EXPECT_EQ(find_car(*older, "0999")->total_distance, "1000");
 
     older->execute_script("DROP TABLE S_D17; PRAGMA user_version = 1");
     const std::unique_ptr<Database> oldest = open_trip_database(database.path());
