@@ -77,6 +77,8 @@ std::optional<QString> day_time(const QString& stored)
     if (time.isEmpty())
         return time;
     const QString hhmm = Pad_Four(time);
+    if (hhmm == "2400")
+        return hhmm;
     if (!is_digits(hhmm) || hhmm.left(2).toInt() > 23 || hhmm.right(2).toInt() > 59)
         return std::nullopt;
     return hhmm;

@@ -33,12 +33,13 @@ QString Time_To_HMS(const QString& time);
 QString duration_text(int minutes);
 /// The clock time hh:mm that many minutes after midnight; 1440 is 00:00 again.
 QString Minute_To_HM(int minute);
-/// The minutes after midnight of hhmm or hh:mm; what is missing counts as 0.
+/// The minutes after midnight of hhmm or hh:mm; what is missing counts as 0. 24:00 is 1440.
 int minute_of_day(const QString& time);
 /// The one reading of a day's stored start or end time, `D_D1.D_F5` and `D_F7`: the clock time hhmm, blanks around
-/// it aside and filled with leading "0" to four digits ("830" is 08:30). A Null, empty or blank time is the empty
-/// text, which counts as 00:00 and shows no time. Nothing for a time that is none: one that holds anything but
-/// digits, has more than four or lies outside 00:00 to 23:59 ("12ab", "06000", "2575").
+/// it aside and filled with leading "0" to four digits ("830" is 08:30), or "2400", the end of the day, which is its
+/// minute 1440 and shows as 24:00. A Null, empty or blank time is the empty text, which counts as 00:00 and shows no
+/// time. Nothing for a time that is none: one that holds anything but digits, has more than four or lies outside
+/// 00:00 to 24:00 ("12ab", "06000", "2575", "0860").
 std::optional<QString> day_time(const QString& stored);
 /// A day's stored time by that reading, as hh:mm; the empty text where it has none.
 QString day_time_text(const QString& stored);

@@ -21,7 +21,7 @@ struct LineField {
     Reading reading = Count;
 };
 
-/// These are texts, and a serial number may hold letters. A time is read as every window reads it.
+/// These are texts, and a serial number may hold letters. A time is written as `line_time` gives it.
 struct IdentityField {
     /// Of D_D1; null for the company code.
     const char* column;
@@ -50,7 +50,19 @@ std::optional<qint64> figure_of(const Recordset& day, const LineField& field)
     return std::nullopt;
 }
 
-/// Nothing for a day whose distance is no number or whose time is no time: it has no line, and the log names it.
+/// A time as the line carries it, in four digits: its clock time by the one reading of times, and the stored digits of
+/// one that is no clock time ("2575", "0860"), blanks around them aside and filled with leading "0", which the line
+/// passes on as they are, so that the server still gets the day. Nothing for a time that cannot pass: one that holds
+/// anything but digits ("12ab"), or more digits than its four places, which would shift every later field.
+std::optional<QString> line_time(const QString& stored)
+{
+    if (const std::optional<QString> time = day_time(stored))
+        return Pad_Four(*time);
+    const QString digits = stored.trimmed();
+    return digits.size() <= 4 && is_digits(digits) ? std::optional(Pad_Four(digits)) : std::nullopt;
+}
+
+/// Nothing for a day whose distance is no number or whose time cannot pass: it has no line, and the log names it.
 std::optional<QString> line_of(const Recordset& day, const QString& company_code,
                                std::source_location file = std::source_location::current())
 {
@@ -58,9 +70,10 @@ std::optional<QString> line_of(const Recordset& day, const QString& company_code
     for (const IdentityField& field : identity_fields) {
         QString text = field.column ? day.text(field.column).trimmed() : company_code;
         if (field.is_time) {
-            const std::optional<QString> time = day_time(text);
+            const std::optional<QString> time = line_time(text);
             if (!time) {
-                Error_Location(1108, QString("%1 of %2 is no time").arg(field.column, day.text("D_F1")), file);
+                Error_Location(1108, QString("%1 of %2 is no time of four digits").arg(field.column, day.text("D_F1")),
+                               file);
                 return std::nullopt;
             }
             text = *time;

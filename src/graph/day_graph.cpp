@@ -133,7 +133,8 @@ int standing_seconds(const DayGraph& graph, int minute)
     return std::min(round_half_even(shortfall * 100 / metres_per_second), 59);
 }
 
-/// "00" as the start second and "59" as the end second say that the recorder gave none; then they are estimated.
+/// "00" as the start second and "59" as the end second say that the recorder gave none; then they are estimated. The
+/// end of the day, 24:00, has no second after it: its second is 00.
 void set_times(DayGraph& graph, const QString& start_time, const QString& end_time)
 {
     int first_driven = -1;
@@ -148,7 +149,9 @@ void set_times(DayGraph& graph, const QString& start_time, const QString& end_ti
 
     const DayRecord& day = graph.day;
     const auto with_second = [](const QString& hhmm, const QString& second) {
-        return hhmm.isEmpty() ? QString() : hhmm + second.trimmed();
+        if (hhmm.isEmpty() || second.trimmed().isEmpty())
+            return hhmm;
+        return hhmm + (hhmm == "2400" ? QString("00") : second.trimmed());
     };
     graph.TStartTime = with_second(start_time, day.StartSec == "00" ? zero_filled(start, 2) : day.StartSec);
     graph.TEndTime = with_second(end_time, day.EndSec == "59" ? zero_filled(end, 2) : day.EndSec);

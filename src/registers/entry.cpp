@@ -21,7 +21,7 @@ struct Writer {
     void operator()(TextBox* box) const { box->setText(text); }
     void operator()(NumberBox* box) const { box->set_value(to_number(text)); }
     void operator()(DateBox* box) const { box->set_date(is_now() ? QDate::currentDate() : Text_To_Date(text)); }
-    void operator()(TimeBox* box) const { box->set_time(is_now() ? QTime::currentTime() : Text_To_Time(text)); }
+    void operator()(TimeBox* box) const { is_now() ? box->set_time(QTime::currentTime()) : box->set_digits(text); }
     void operator()(ColumnCombo* box) const { box->set_text(text); }
     void operator()(ChoiceBox* box) const { box->setCurrentIndex(integer_of(text)); }
 

@@ -27,6 +27,14 @@ QString key_of_day(const Record& day)
     return DayKey{day.text(2), day.text(3), day.text(4)}.text();
 }
 
+/// A stored time as a time box takes it, by the one reading of a day's times, which the list shows too: "830" is 08:30.
+/// One that is no time leaves the box empty.
+QString boxed_time(const QString& stored)
+{
+    const std::optional<QString> hhmm = day_time(stored);
+    return hhmm ? *hhmm + "00" : QString();
+}
+
 /// A date that is stored as YYMMDD.
 Entry date_entry(int field, const QString& caption, DateBox* box)
 {
@@ -43,14 +51,22 @@ Entry date_entry(int field, const QString& caption, DateBox* box)
 
 frmData_Day::frmData_Day(Program& app) : RegisterWindow(app, "frmData_Day", Text::OperationEntry)
 {
-    // A day without times lasts from its first second to its last.
-    auto* start_time = new TimeBox("TDBTime1", TimeBox::Shows::Seconds);
-    auto* end_time = new TimeBox("TDBTime2", TimeBox::Shows::Seconds);
+    // A day without times lasts from its first second to its last. A day's time may be 24:00, its end.
+    auto* start_time = new TimeBox("TDBTime1", TimeBox::Shows::Seconds, TimeBox::DayEnd::Taken);
+    auto* end_time = new TimeBox("TDBTime2", TimeBox::Shows::Seconds, TimeBox::DayEnd::Taken);
+    const auto time_entry = [](int field, TimeBox* box, const char* initial, const char* if_absent) {
+        return Entry{.field = field,
+                     .caption = Text::Time,
+                     .box = box,
+                     .initial = initial,
+                     .if_absent = if_absent,
+                     .from_stored = boxed_time};
+    };
     const std::vector<Entry> entries = {
         date_entry(4, Text::Date, start_date_),
-        {5, Text::Time, start_time, "0000", "000000"},
+        time_entry(5, start_time, "0000", "000000"),
         date_entry(6, Text::Date, end_date_),
-        {7, Text::Time, end_time, "2359", "235959"},
+        time_entry(7, end_time, "2359", "235959"),
         car_entry(2, car_),
         driver_entry(3, driver_),
         {.field = 8, .box = distance_, .initial = "0", .to_stored = km_as_tenths, .from_stored = shown_km},

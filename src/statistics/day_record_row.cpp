@@ -8,11 +8,12 @@
 namespace fenro {
 namespace {
 
-/// From the first minute to the last of the times hhmm, both counted. Only a day that ends on the next date runs past
-/// midnight.
+/// From the first minute to the last of the times hhmm, both counted. Only a day that ends on the next date, at a time
+/// earlier than it started, runs past midnight; one that ends later on the next date is counted as its times tell.
 int length_in_minutes(const DayRecord& day, const QString& start, const QString& end)
 {
-    return (day.ends_next_day() ? minutes_per_day : 0) + minute_of_day(end) - minute_of_day(start) + 1;
+    const int first = minute_of_day(start), last = minute_of_day(end);
+    return (day.ends_next_day() && last < first ? minutes_per_day : 0) + last - first + 1;
 }
 
 QString stamp(const QString& date, const QString& hhmm, StatisticsKind kind)

@@ -120,11 +120,14 @@ TEST(DigitTexts, FormatKnownShapesAndGiveNothingForOthers)
 TEST(DigitTexts, ADaysStoredTimeIsAClockTimeOfUpToFourDigitsOrNoTime)
 {
     const std::pair<const char*, std::optional<QString>> cases[] = {
-        {"0830", "0830"}, {" 830 ", "0830"}, {"5", "0005"}, {"2359", "2359"}, {"", ""},   {" ", ""},    {"12ab", {}},
-        {"06000", {}},    {"2575", {}},      {"2400", {}},  {"0860", {}},     {"-1", {}}, {"8 30", {}}, {"1e3", {}}};
+        {"0830", "0830"}, {" 830 ", "0830"}, {"5", "0005"}, {"2359", "2359"}, {"", ""},
+        {" ", ""},        {"12ab", {}},      {"06000", {}}, {"2575", {}},     {"2400", "2400"},
+        {"2401", {}},     {"0860", {}},      {"-1", {}},    {"8 30", {}},     {"1e3", {}}};
     for (const auto& [stored, time] : cases)
         EXPECT_EQ(day_time(stored), time) << stored;
     EXPECT_EQ(day_time_text(" 830"), "08:30");
+    EXPECT_EQ(day_time_text("2400"), "24:00");
+    EXPECT_EQ(minute_of_day("2400"), 1440);
     EXPECT_EQ(day_time_text("2575"), "");
 }
 

@@ -151,6 +151,27 @@ TEST(DayGraph, EstimatesTheSecondsThatTheRecorderDidNotGive)
     }
 }
 
+// 24:00 is the day's minute 1440, and no second lies after it. A day may even start there, with nothing to cut.
+TEST(DayGraph, TheEndOfTheDayIsItsMinute1440)
+{
+    DayRecord day = day_from_eight({{480, 1439, 50}}, {{480, 1439, 5}});
+    day.EndTime = "2400";
+    DayGraph graph = analyse_day(day, with_sensor);
+    EXPECT_EQ(graph.end_minute, 1440);
+    EXPECT_EQ(graph.TEndTime, "240000");
+    EXPECT_EQ(graph.Segment_List.back().Seg_End_Minute, 1440);
+
+    day.StartTime = "2400";
+    day.Sec_RPM_Data = hex_pairs(minutes({{0, 1439, 15}}));
+    graph = analyse_day(day, with_sensor);
+    EXPECT_EQ(graph.start_minute, 1440);
+    EXPECT_EQ(graph.TStartTime, "240000");
+    EXPECT_EQ(graph.Sum_DriveTime, 0);
+    Surface surface(window_scale);
+    const GraphLayout at = DB_1440_DB(graph, surface, with_sensor);
+    EXPECT_EQ(Current_Point(graph, at), std::nullopt);
+}
+
 TEST(DayDrawing, DrawsTheCurvesTheStatusStripAndTheCursorMark)
 {
     // Idle from 08:02 to 08:04, 4 km in each other minute; the engine runs on past midnight.

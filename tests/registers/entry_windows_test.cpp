@@ -48,27 +48,43 @@ TEST_F(EntryWindows, ADayIsTypedInKilometresAndStoredInTenths)
     EXPECT_FALSE(enabled(save_button) || enabled(cancel_button));
 }
 
+// The boxes show a day's times as the list does; a time that is no time leaves its box empty.
 TEST_F(EntryWindows, ADayWithoutTimesShowsTheWholeDayInTheBoxes)
 {
     database.execute("INSERT INTO D_D1 (D_F1, D_F4, D_F5, D_F6, D_F7, D_F8) VALUES "
                      "('00011001250306', '250306', NULL, '250306', NULL, '100'), "
                      "('00021001250306', '250306', '0905', '250307', '', '100'), "
-                     "('00031001250306', '250306', ' ', '250307', '1830', '100')");
+                     "('00031001250306', '250306', ' ', '250307', '1830', '100'), "
+                     "('00041001250306', '250306', '830', '250306', ' 830', '100'), "
+                     "('00051001250306', '250306', '8', '250306', '000', '100'), "
+                     "('00061001250306', '250306', '0860', '250306', '2400', '100')");
     start<frmData_Day>();
     enter({{"TDBDate_Dri", "03062025"}});
     const struct {
         const char* key;
+        const char* listed;
         const char* start;
         const char* end;
     } days[] = {
-        {"00011001250306", "00:00:00", "23:59:59"},
-        {"00021001250306", "09:05:00", "23:59:59"},
-        {"00031001250306", "00:00:00", "18:30:00"},
+        {"00011001250306", " ", "00:00:00", "23:59:59"},
+        {"00021001250306", "09:05 ", "09:05:00", "23:59:59"},
+        {"00031001250306", " 18:30", "00:00:00", "18:30:00"},
+        {"00041001250306", "08:30 08:30", "08:30:00", "08:30:00"},
+        {"00051001250306", "00:08 00:00", "00:08:00", "00:00:00"},
+        {"00061001250306", " 24:00", "", "24:00:00"},
     };
     for (const auto& day : days) {
-        list().set_current_row(list().find_key(day.key));
+        const int row = list().find_key(day.key);
+        EXPECT_EQ(list().text(row, 2) + ' ' + list().text(row, 3), day.listed) << day.key;
+        list().set_current_row(row);
         EXPECT_EQ(shown("TDBTime1") + ' ' + shown("TDBTime2"), QString(day.start) + ' ' + day.end) << day.key;
     }
+
+    // The end of a day is typed as 24:00.
+    press(new_button);
+    enter({{"TDBTime2", "2400"}, {car_box, "0002"}, {driver_box, "1002"}, {"TDBNumber1", "1"}});
+    EXPECT_EQ(press(save_button), said(Text::Saved));
+    EXPECT_THAT(stored("SELECT D_F7 FROM D_D1 WHERE D_F2 = '0002'"), ElementsAre("2400"));
 }
 
 TEST_F(EntryWindows, AnIncompleteDayOrOneThatIsStoredAlreadyIsRefused)

@@ -61,6 +61,8 @@ TEST(DayRecordRow, ReadsItsTimesByTheDaysReadingOfThem)
         const char *start, *end, *stamps_and_total;
     } cases[] = {{" 800", "0959 ", "02/29 08:00 02/29 09:59 120"},
                  {"", "0059", "02/29  02/29 00:59 60"},
+                 {"0800", "2400", "02/29 08:00 02/29 24:00 961"},
+                 {"0860", "0959", nullptr},
                  {"12ab", "0959", nullptr},
                  {"0800", "06000", nullptr},
                  {"0800", "2575", nullptr}};

@@ -306,20 +306,24 @@ TEST_F(StatisticsWindow, FilesADailyRowUnderItsDaysKeyAndATotalOneUnderItsSummar
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+// And only to an end earlier than its start: a day that ends later on the next date is as long as its times tell.
 TEST_F(StatisticsWindow, ADayRunsPastMidnightOnlyWhenItEndsOnTheNextDate)
 {
     add_day("00010011240313", 20, {{"D_F5", "0600"}, {"D_F6", "250301"}, {"D_F7", "1800"}});
     add_day("00010011240314", 20, {{"D_F5", "2200"}, {"D_F6", "240315"}, {"D_F7", "0200"}});
     add_day("00010011240316", 20, {{"D_F5", "0600"}, {"D_F6", "240301"}, {"D_F7", "1800"}});
+    add_day("00010011240317", 20, {{"D_F5", "0504"}, {"D_F6", "240318"}, {"D_F7", "2330"}});
     open_for(ST_CAR_DAY);
     type(*window, "TDBDate1_0", "03012024");
     type(*window, "TDBDate1_1", "03312024");
     preview(0);
     screenshot(*app.windows().active(), "statistics_far_end_date");
     expect_on_page({"1 03/13 0011 06:00 18:00 0:20 11:41 12:01", "2 03/14 0011 22:00 02:00 0:20 3:41 4:01",
-                    "3 03/16 0011 06:00 18:00 0:20 11:41 12:01", "1:00 27:03 28:03"});
+                    "3 03/16 0011 06:00 18:00 0:20 11:41 12:01", "4 03/17 0011 05:04 23:30 0:20 18:07 18:27",
+                    "1:20 45:10 46:30"});
     EXPECT_THAT(printed("D_F4 || ' ' || D_F5 || ' ' || D_F6 || ' ' || D_F7"),
-                ElementsAre("03/01 18:00 20 701 721", "03/15 02:00 20 221 241", "03/01 18:00 20 701 721"));
+                ElementsAre("03/01 18:00 20 701 721", "03/15 02:00 20 221 241", "03/01 18:00 20 701 721",
+                            "03/18 23:30 20 1087 1107"));
 }
 
 TEST_F(StatisticsWindow, ChecksComeBeforeAnyOutput)

@@ -130,8 +130,8 @@ void DateBox::open_calendar()
     calendar->setFocus();
 }
 
-TimeBox::TimeBox(const QString& name, Shows shows)
-    : DigitsBox(name, shows == Shows::Seconds ? QString("HH:mm:ss") : minutes_format.toString())
+TimeBox::TimeBox(const QString& name, Shows shows, DayEnd day_end)
+    : DigitsBox(name, shows == Shows::Seconds ? QString("HH:mm:ss") : minutes_format.toString()), day_end_(day_end)
 {
 }
 
@@ -149,9 +149,29 @@ void TimeBox::set_time(std::optional<QTime> time)
     setText(time.value_or(QTime()).toString(format()));
 }
 
+void TimeBox::set_digits(const QString& digits)
+{
+    if (day_end_ == DayEnd::Taken && (digits == u"2400" || digits == u"240000")) {
+        QString shown = format();
+        return setText(shown.replace("HH", "24").replace("mm", "00").replace("ss", "00"));
+    }
+    const bool shaped = (digits.size() == 4 || digits.size() == 6) &&
+                        std::ranges::all_of(digits, [](QChar letter) { return letter >= '0' && letter <= '9'; });
+    set_time(shaped ? QTime::fromString(digits, digits.size() == 4 ? "HHmm" : "HHmmss") : QTime());
+}
+
+bool TimeBox::is_day_end() const
+{
+    // Seconds left blank are 0, as in any other time.
+    const QString shown = displayText();
+    return day_end_ == DayEnd::Taken && shown.startsWith(u"24:00") &&
+           std::ranges::none_of(QStringView(shown).sliced(minutes_format.size()),
+                                [](QChar letter) { return letter.isDigit() && letter != '0'; });
+}
+
 QString TimeBox::hhmm() const
 {
-    return time().value_or(QTime()).toString("HHmm");
+    return is_day_end() ? QString("2400") : time().value_or(QTime()).toString("HHmm");
 }
 
 } // namespace fenro

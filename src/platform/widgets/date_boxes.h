@@ -69,16 +69,24 @@ class TimeBox : public DigitsBox {
 public:
     enum class Shows { Minutes, Seconds };
 
-    explicit TimeBox(const QString& name, Shows shows = Shows::Minutes);
+    /// Whether the box also takes 24:00, the end of a day, which is no time of day and so no `time()`.
+    enum class DayEnd { Refused, Taken };
+
+    explicit TimeBox(const QString& name, Shows shows = Shows::Minutes, DayEnd day_end = DayEnd::Refused);
 
     std::optional<QTime> time() const;
     /// No time, or an invalid one, empties the box.
     void set_time(std::optional<QTime> time);
+    /// hhmm or hhmmss, and "2400" or "240000" where the box takes the end of a day; any other text empties the box.
+    void set_digits(const QString& digits);
 
-    QString hhmm() const; ///< "0905", or the empty text
+    QString hhmm() const; ///< "0905", "2400" for the end of a day, or the empty text
 
 private:
-    bool has_value() const override { return time().has_value(); }
+    bool is_day_end() const;
+    bool has_value() const override { return time().has_value() || is_day_end(); }
+
+    DayEnd day_end_;
 };
 
 } // namespace fenro
