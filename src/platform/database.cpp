@@ -19,7 +19,7 @@ constexpr int busy_timeout_ms = 3000;
 constexpr int steps_per_report = 500;
 constexpr int most_kept_statements = 256;
 
-/// The program's failure for what SQLite `result`ed, and SQLite's description of it.
+/// Throws the program's failure for an SQLite result code, with SQLite's description of it.
 [[noreturn]] void fail(int result, const char* description)
 {
     const QString text = QString("database: ") + description;
