@@ -19,6 +19,15 @@ constexpr int busy_timeout_ms = 3000;
 constexpr int steps_per_report = 500;
 constexpr int most_kept_statements = 256;
 
+/// Throws the program's failure for an SQLite result code, with SQLite's description of it.
+[[noreturn]] void fail(int result, const char* description)
+{
+    const QString text = QString("database: ") + description;
+    if ((result & 0xFF) == SQLITE_FULL)
+        throw DiskFull(text);
+    throw Failure(text);
+}
+
 /// Runs `work`, turning the library's exception into the program's.
 template <class Work>
 decltype(auto) checked(Work work)
@@ -26,22 +35,24 @@ decltype(auto) checked(Work work)
     try {
         return work();
     } catch (const SQLite::Exception& error) {
-        const QString description = QString("database: ") + error.what();
-        if (error.getErrorCode() == SQLITE_FULL)
-            throw DiskFull(description);
-        throw Failure(description);
+        fail(error.getErrorCode(), error.what());
     }
 }
 
-/// A text that outlives the statement's run need not be copied.
-void bind(SQLite::Statement& statement, int place, const SqlValue& value, bool copy_texts)
+/// Binds every value of a run, each to its place. A text that outlives the run need not be copied.
+void bind_values(SQLite::Statement& statement, const QString& sql, const SqlValues& values, bool copy_texts)
 {
-    if (const auto* text = std::get_if<std::string>(&value.get()))
-        copy_texts ? statement.bind(place, *text) : statement.bindNoCopy(place, *text);
-    else if (const auto* number = std::get_if<std::int64_t>(&value.get()))
-        statement.bind(place, *number);
-    else
-        statement.bind(place);
+    if (statement.getBindParameterCount() != std::ssize(values))
+        throw Failure("database: wrong number of values for " + sql);
+    for (int place = 1; const SqlValue& value : values) {
+        if (const auto* text = std::get_if<std::string>(&value.get()))
+            copy_texts ? statement.bind(place, *text) : statement.bindNoCopy(place, *text);
+        else if (const auto* number = std::get_if<std::int64_t>(&value.get()))
+            statement.bind(place, *number);
+        else
+            statement.bind(place);
+        ++place;
+    }
 }
 
 SqlValues values_of(const SqlFields& fields)
@@ -185,11 +196,18 @@ SqlValues Recordset::values() const
     return row;
 }
 
-Database::Database(const QString& path, Access access) : path_(path)
+void start_sqlite()
 {
     // SQLite counts the memory that it takes under one lock for all threads, which readers side by side would wait
-    // for; nothing asks for that count. It can only be turned off before the first connection.
-    [[maybe_unused]] static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // for; nothing asks for that count. It can only be turned off before SQLite starts.
+    if (const int result = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); result != SQLITE_OK)
+        fail(result, "SQLite had started before it could be told not to count its memory");
+    if (const int result = sqlite3_initialize(); result != SQLITE_OK)
+        fail(result, sqlite3_errstr(result));
+}
+
+Database::Database(const QString& path, Access access) : path_(path)
+{
     const bool writes = access == Access::ReadWrite;
     const int flags = writes ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
     connection_ = checked([&] { return std::make_unique<Connection>(path, flags | SQLite::OPEN_NOMUTEX); });
@@ -220,7 +238,12 @@ Database::~Database() = default;
 
 Recordset Database::query(const QString& sql, const SqlValues& values)
 {
-    return run(sql, values, true);
+    expect_transaction_intact();
+    return checked([&] {
+        const auto statement = connection_->compile(sql);
+        bind_values(*statement, sql, values, true);
+        return Recordset(statement);
+    });
 }
 
 void Database::expect_transaction_intact() const
@@ -228,19 +251,6 @@ void Database::expect_transaction_intact() const
     // After a full disk SQLite undoes the whole transaction by itself; what follows must not be stored alone.
     if (connection_->open_transactions > 0 && !connection_->in_transaction())
         throw Failure("database: the transaction was undone after an earlier failure");
-}
-
-Recordset Database::run(const QString& sql, const SqlValues& values, bool copy_texts)
-{
-    expect_transaction_intact();
-    return checked([&] {
-        const auto statement = connection_->compile(sql);
-        if (statement->getBindParameterCount() != std::ssize(values))
-            throw Failure("database: wrong number of values for " + sql);
-        for (int i = 0; i < std::ssize(values); ++i)
-            bind(*statement, i + 1, values[i], copy_texts);
-        return Recordset(statement);
-    });
 }
 
 std::optional<QString> Database::value(const QString& sql, const SqlValues& values)
@@ -272,11 +282,26 @@ bool Database::exists(const QString& sql, const SqlValues& values)
 
 int Database::execute(const QString& sql, const SqlValues& values)
 {
-    // The values outlive the run, and every run binds each value anew, so the statement may point into them.
-    Recordset result = run(sql, values, false);
-    while (result.next()) {
-    }
-    return connection_->sqlite.getChanges();
+    expect_transaction_intact();
+    return checked([&] {
+        // The kept statement points into the values while it runs, and into nothing once they are gone: it is reset
+        // and its values unbound, whether the run succeeds or not.
+        const auto statement = connection_->compile(sql);
+        const auto let_go = [&] {
+            statement->tryReset();
+            statement->clearBindings();
+        };
+        try {
+            bind_values(*statement, sql, values, false);
+            while (statement->executeStep()) {
+            }
+        } catch (...) {
+            let_go();
+            throw;
+        }
+        let_go();
+        return connection_->sqlite.getChanges();
+    });
 }
 
 RepeatedStatement Database::repeated(const QString& sql)
@@ -303,12 +328,8 @@ RepeatedStatement::~RepeatedStatement()
 
 void RepeatedStatement::check(int result) const
 {
-    if (result == SQLITE_OK || result == SQLITE_DONE || result == SQLITE_ROW)
-        return;
-    const QString description = QString("database: ") + sqlite3_errmsg(database_.connection_->sqlite.getHandle());
-    if ((result & 0xFF) == SQLITE_FULL)
-        throw DiskFull(description);
-    throw Failure(description);
+    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW)
+        fail(result, sqlite3_errmsg(database_.connection_->sqlite.getHandle()));
 }
 
 void RepeatedStatement::bind(int place, std::string_view text)

@@ -97,6 +97,11 @@ private:
     std::shared_ptr<Statement> statement_;
 };
 
+/// Readies SQLite for this process: call it once, at the start, before the first connection. SQLite then does not
+/// count the memory that it takes, which it would do under one lock for all threads, so that connections that read side
+/// by side do not wait for one another. Throws when SQLite has started already; it works on, only slower.
+void start_sqlite();
+
 class Database;
 
 /// One statement that runs many times over, such as the insertion of many rows: it is compiled once, and each run binds
@@ -175,8 +180,6 @@ private:
 
     /// Refuses to go on alone once SQLite has undone the transaction that the work belongs to.
     void expect_transaction_intact() const;
-
-    Recordset run(const QString& sql, const SqlValues& values, bool copy_texts);
 
     QString path_;
     std::unique_ptr<Connection> connection_;

@@ -1,3 +1,5 @@
+#include "common/errors.h"
+#include "platform/database.h"
 #include "platform/desktop_dialogs.h"
 #include "platform/text.h"
 #include "platform/widgets/icons.h"
@@ -12,6 +14,9 @@ int main(int argc, char** argv)
 {
     using namespace fenro;
 
+    // Before anything opens a database. Should SQLite have started already, it works as well, only slower: the failure
+    // is logged and the program goes on.
+    trap(unnumbered_location, start_sqlite);
     QApplication application(argc, argv);
     QApplication::setApplicationName("fenro");
     QApplication::setApplicationDisplayName("Fenro");

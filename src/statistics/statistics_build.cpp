@@ -6,7 +6,6 @@
 #include "common/numbers.h"
 #include "statistics/day_record_row.h"
 
-#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -263,7 +262,7 @@ struct RecordRows::Stretch {
 };
 
 RecordRows::RecordRows(Database& database, const StatisticsRequest& request, const Cls_Config& config,
-                       const std::function<void()>& working, Database* print_table, int workers)
+                       const std::function<void()>& working, int workers)
 {
     if (request.kind == ST_CAR_SPEED_RATE)
         return;
@@ -312,9 +311,7 @@ RecordRows::RecordRows(Database& database, const StatisticsRequest& request, con
 
     // While the workers go on, the stretches that are done are stored in their order, and their values let go. A day
     // filed under a car before its key's breaks the order of the codes, which the print table is then sorted into.
-    std::optional<RepeatedStatement> insertion;
-    if (print_table)
-        insertion.emplace(print_row_insertion(*print_table));
+    RepeatedStatement insertion = print_row_insertion(database);
     const StoredRow* last_stored = nullptr;
     bool in_order = true;
     const auto store = [&](Stretch& stretch) {
@@ -323,11 +320,9 @@ RecordRows::RecordRows(Database& database, const StatisticsRequest& request, con
         if (last_stored && stretch.rows[stretch.order.front()].codes() < last_stored->codes())
             in_order = false;
         last_stored = &stretch.rows[stretch.order.back()];
-        if (!insertion)
-            return;
         for (const std::uint32_t row : stretch.order) {
-            stretch.rows[row].bind_to(*insertion);
-            insertion->run();
+            stretch.rows[row].bind_to(insertion);
+            insertion.run();
             stretch.rows[row].let_values_go();
         }
     };
@@ -353,7 +348,6 @@ RecordRows::RecordRows(Database& database, const StatisticsRequest& request, con
         throw;
     }
     threads.clear();
-    in_print_table_ = print_table != nullptr;
     in_order_ = in_order;
 
     // In the order of their codes, as the sorting of a print table would leave them.
@@ -403,28 +397,30 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
         if (stretch.error)
             std::rethrow_exception(stretch.error);
     }
-    if (rows.in_print_table_) {
-        if (!rows.in_order_)
-            sort_print_table_by_codes(database);
-        return;
-    }
-    RepeatedStatement insertion = print_row_insertion(database);
-    for (const RecordRows::Place& place : rows.order_) {
-        rows.stored_row(place).bind_to(insertion);
-        insertion.run();
-    }
+    if (!rows.in_order_)
+        sort_print_table_by_codes(database);
 }
 
 bool rebuild_statistics_table(Database& database, const StatisticsRequest& request, const Cls_Config& config,
-                              const std::function<void()>& working, std::optional<RecordRows>& rows)
+                              const std::function<void()>& working, std::optional<RecordRows>& rows, int workers)
 {
-    // Were the print table's pages written into the file before the commit, the workers could not read.
-    database.execute_script("PRAGMA cache_spill = OFF");
-    const auto spill_again = qScopeGuard([&] { database.execute_script("PRAGMA cache_spill = ON"); });
-    return rebuild_print_table(database, [&] {
-        rows.emplace(database, request, config, working, &database);
-        Tmp_DB_Save(database, request, config, *rows, working);
-    });
+    // Were the print table's pages written into the file before the commit, the workers could not read. Once they are
+    // done the pages may go, and a failure to let them is the build's: the transaction then undoes it all.
+    const auto spill = [&](bool on) {
+        database.execute_script(on ? "PRAGMA cache_spill = ON" : "PRAGMA cache_spill = OFF");
+    };
+    spill(false);
+    try {
+        return rebuild_print_table(database, [&] {
+            rows.emplace(database, request, config, working, workers);
+            spill(true);
+            Tmp_DB_Save(database, request, config, *rows, working);
+        });
+    } catch (...) {
+        // The build's own failure goes on to the caller; this one is only logged.
+        trap(unnumbered_location, [&] { spill(true); });
+        throw;
+    }
 }
 
 } // namespace fenro

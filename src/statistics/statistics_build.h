@@ -14,18 +14,17 @@
 
 namespace fenro {
 
-/// The day-record rows of a request. The figures of a day do not depend on another's, so `workers` threads work them
-/// out, each reading the days of some cars on a connection of its own; more than 12 would take more memory than they
-/// save time. Such a connection sees only what is committed. When `print_table` is given, within a transaction that
-/// has emptied its print table and written nothing else, the rows are stored there car by car as they are worked out;
-/// Tmp_DB_Save then only sorts them, when a day filed under an earlier car than its key's broke their order. That
-/// connection must keep its pages until the commit (`PRAGMA cache_spill = OFF`): one written into the file would keep
-/// the workers from reading. The speed bands are left to Tmp_DB_Save. `working` is called now and then.
+/// The day-record rows of a request, stored in the print table as they are worked out and kept for the totals. The
+/// figures of a day do not depend on another's, so `workers` threads work them out, each reading the days of some cars
+/// on a connection of its own; more than 12 would take more memory than they save time.
 class RecordRows {
 public:
+    /// Stores the rows car by car, within a transaction that has emptied the print table and written nothing else. A
+    /// worker's connection sees only what is committed, and one written page of the file would keep it from reading,
+    /// so `database` must keep its pages until the commit (`PRAGMA cache_spill = OFF`). The speed bands are left to
+    /// Tmp_DB_Save. `working` is called now and then.
     RecordRows(Database& database, const StatisticsRequest& request, const Cls_Config& config,
-               const std::function<void()>& working, Database* print_table = nullptr,
-               int workers = std::min(QThread::idealThreadCount(), 12));
+               const std::function<void()>& working, int workers);
     ~RecordRows();
 
     /// What the totals take of the rows, in the order of the print table; nothing for a report of days.
@@ -47,22 +46,23 @@ private:
     std::vector<Stretch> stretches_;
     /// The rows in the order of the print table.
     std::vector<Place> order_;
-    /// Whether they went into the print table as they were worked out, and whether in the order of their codes.
-    bool in_print_table_ = false;
+    /// Whether they were stored in the order of their codes.
     bool in_order_ = true;
 };
 
-/// Adds a row to the print table for each day of the request, in the order of the day keys, from `rows` of the same
-/// request. Only a day that has both a summary and speeds, and whose car and driver are registered, gives one. The
-/// speed bands heed neither the route nor the parity, and a day whose band text is NULL has no band row, which is
-/// logged. The print table comes out the same whatever number of workers made `rows`. `working` is called for each
-/// band day.
+/// Completes the print table for the request from `rows` of the same request, which have stored the day rows: it logs
+/// their failures, and sorts them by their codes when a day filed under an earlier car than its key's broke that
+/// order. Only a day that has both a summary and speeds, and whose car and driver are registered, gives a row. The
+/// speed bands are added here, one row for each day, in the order of the day keys; they heed neither the route nor the
+/// parity, and a day whose band text is NULL has no band row, which is logged. `working` is called for each band day.
 void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls_Config& config, const RecordRows& rows,
                  const std::function<void()>& working);
 
 /// Empties the print table and fills it for the request, as one transaction, with the day rows stored as they are
-/// worked out, which `rows` then holds for the totals. False when the table is left without a row.
+/// worked out, which `rows` then holds for the totals. The print table comes out the same whatever the number of
+/// `workers`. False when the table is left without a row.
 bool rebuild_statistics_table(Database& database, const StatisticsRequest& request, const Cls_Config& config,
-                              const std::function<void()>& working, std::optional<RecordRows>& rows);
+                              const std::function<void()>& working, std::optional<RecordRows>& rows,
+                              int workers = std::min(QThread::idealThreadCount(), 12));
 
 } // namespace fenro

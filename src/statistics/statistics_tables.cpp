@@ -116,16 +116,6 @@ struct Block {
     }
 };
 
-TotalRows stored_rows(Database& database, const std::function<void()>& working)
-{
-    return [&database, &working](const auto& visit) {
-        for_each_print_row(database, [&](const PrintRow& row) {
-            working();
-            visit(RowFigures(row));
-        });
-    };
-}
-
 /// In the order of their codes.
 std::vector<Block> blocks_by(QString RowFigures::*code, const TotalRows& rows)
 {
@@ -193,17 +183,6 @@ StatisticsTable driver_day_table(const PrintRows& rows)
 StatisticsTable car_day_table(const PrintRows& rows)
 {
     return daily_table("car_day", rows, "합계");
-}
-
-StatisticsTable driver_total_table(Database& database, std::optional<RecordField> worst_by,
-                                   const std::function<void()>& working)
-{
-    return driver_total_table(database, stored_rows(database, working), worst_by);
-}
-
-StatisticsTable car_total_table(Database& database, const std::function<void()>& working)
-{
-    return car_total_table(stored_rows(database, working));
 }
 
 StatisticsTable driver_total_table(Database& database, const TotalRows& rows, std::optional<RecordField> worst_by)

@@ -37,18 +37,14 @@ private:
     std::array<std::optional<double>, RF_MARK - RF_DRIVING_MINUTES + 1> figures_;
 };
 
-/// Visits what the totals take of the rows of a print table, in its order.
+/// Visits what the totals take of the rows of a print table, in its order. The totals are given it rather than read
+/// the table back, as it may hold every day of a large fleet.
 using TotalRows = std::function<void(const std::function<void(const RowFigures&)>&)>;
 
-// The totals read the print table row by row, as it may hold every day of a large fleet, and call `working` for each.
-// They may also be given what they take of its rows.
-
-/// A line of sums and a line of averages for each driver: by code, or with the highest sum of `worst_by` first.
-StatisticsTable driver_total_table(Database& database, std::optional<RecordField> worst_by,
-                                   const std::function<void()>& working);
+/// A line of sums and a line of averages for each driver: by code, or with the highest sum of `worst_by` first. The
+/// drivers' names are read from `database`.
 StatisticsTable driver_total_table(Database& database, const TotalRows& rows, std::optional<RecordField> worst_by);
 /// The same two lines for each car, by code.
-StatisticsTable car_total_table(Database& database, const std::function<void()>& working);
 StatisticsTable car_total_table(const TotalRows& rows);
 
 } // namespace fenro

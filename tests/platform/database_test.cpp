@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 namespace fenro {
 namespace {
 
@@ -73,14 +75,23 @@ TEST_F(DatabaseTest, TransactionsNestAndUndoWhatIsNotCommitted)
 TEST_F(DatabaseTest, NothingOfATransactionSurvivesAFullDisk)
 {
     database.execute("PRAGMA max_page_count = 10");
-    {
-        Transaction transaction(database);
-        database.insert("T", {{"K", "before"}});
-        EXPECT_THROW(database.insert("T", {{"K", "large"}, {"A", QString(100000, 'x')}}), Failure);
-        EXPECT_THROW(database.insert("T", {{"K", "after"}}), Failure);
-        EXPECT_THROW(transaction.commit(), Failure);
+    const std::string large(100000, 'x');
+    for (const bool repeated : {false, true}) {
+        {
+            Transaction transaction(database);
+            database.insert("T", {{"K", "before"}});
+            if (repeated) {
+                RepeatedStatement insertion = database.repeated("INSERT INTO T (K, A) VALUES ('large', ?)");
+                insertion.bind(1, large);
+                EXPECT_THROW(insertion.run(), DiskFull);
+            } else {
+                EXPECT_THROW(database.insert("T", {{"K", "large"}, {"A", large}}), DiskFull);
+            }
+            EXPECT_THROW(database.insert("T", {{"K", "after"}}), Failure);
+            EXPECT_THROW(transaction.commit(), Failure);
+        }
+        EXPECT_THAT(keys(), ElementsAre()) << (repeated ? "repeated" : "executed");
     }
-    EXPECT_THAT(keys(), ElementsAre());
 }
 
 TEST_F(DatabaseTest, AnUntrustedFileIsNotWrittenAndRunsNoViews)
@@ -90,6 +101,15 @@ TEST_F(DatabaseTest, AnUntrustedFileIsNotWrittenAndRunsNoViews)
     EXPECT_TRUE(outside.is_sound());
     EXPECT_THROW(outside.rows("SELECT * FROM V"), Failure);
     EXPECT_THROW(outside.insert("T", {{"K", "1"}}), Failure);
+}
+
+// The test program starts SQLite as the program does, before the first connection.
+TEST_F(DatabaseTest, SqliteCountsNoMemoryAndALateStartIsRefused)
+{
+    database.insert("T", {{"K", "1"}, {"A", QString(100000, 'x')}});
+    EXPECT_EQ(database.value("SELECT length(A) FROM T"), "100000");
+    EXPECT_EQ(sqlite3_memory_used(), 0);
+    EXPECT_THROW(start_sqlite(), Failure);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "analysis/print_table.h"
+#include "platform/failure.h"
 #include "statistics/statistics_build.h"
 #include "statistics/statistics_sheets.h"
 #include "support/program_test.h"
@@ -17,9 +18,6 @@ struct Built {
     bool operator==(const Built&) const = default;
 };
 
-/// The window's own road, with as many workers as it takes.
-constexpr int default_workers = 0;
-
 struct StatisticsBuild : ProgramTest {
     StatisticsBuild()
     {
@@ -33,45 +31,44 @@ struct StatisticsBuild : ProgramTest {
         car = first.left(4);
     }
 
-    /// The rows stored once they are all worked out, or as they are, as the window stores them.
-    enum class Storing { AtTheEnd, AsWorkedOut };
-
-    Built build(StatisticsKind kind, int workers, Storing storing)
+    StatisticsRequest request_of(StatisticsKind kind) const
     {
-        ReportScope scope{.car = {is_total(kind) || kind == ST_DRIVER_DAY ? QString() : car},
-                          .driver = {is_total(kind) ? QString() : driver},
-                          .period = {{2024, 3, 1}, {2024, 3, 10}}};
-        const StatisticsRequest request{kind, scope};
+        return {kind,
+                {.car = {is_total(kind) || kind == ST_DRIVER_DAY ? QString() : car},
+                 .driver = {is_total(kind) ? QString() : driver},
+                 .period = {{2024, 3, 1}, {2024, 3, 10}}}};
+    }
+
+    /// The window's own road, with the given number of workers or, without one, as many as it takes.
+    Built build(StatisticsKind kind, std::optional<int> workers)
+    {
+        const StatisticsRequest request = request_of(kind);
         LoggedWarnings log;
         std::optional<RecordRows> rows;
-        if (storing == Storing::AtTheEnd) {
-            rows.emplace(
-                database, request, app.Obj_Config, [] {}, nullptr, workers);
-            EXPECT_TRUE(
-                rebuild_print_table(database, [&] { Tmp_DB_Save(database, request, app.Obj_Config, *rows, [] {}); }));
-        } else if (workers == default_workers) {
+        if (workers)
+            EXPECT_TRUE(rebuild_statistics_table(
+                database, request, app.Obj_Config, [] {}, rows, *workers));
+        else
             EXPECT_TRUE(rebuild_statistics_table(
                 database, request, app.Obj_Config, [] {}, rows));
-        } else {
-            EXPECT_TRUE(rebuild_print_table(database, [&] {
-                rows.emplace(
-                    database, request, app.Obj_Config, [] {}, &database, workers);
-                Tmp_DB_Save(database, request, app.Obj_Config, *rows, [] {});
-            }));
-        }
 
         Built built{database.rows("SELECT * FROM D_D5 ORDER BY rowid"), log.take()};
+        // What the totals take of the rows once they are stored, read back from the print table.
+        const TotalRows stored = [&](const std::function<void(const RowFigures&)>& visit) {
+            for (const PrintRow& row : read_print_table(database))
+                visit(RowFigures(row));
+        };
         StatisticsTable table;
         Workbook (*sheet)(const ReportScope&, const StatisticsTable&) = nullptr;
         switch (kind) {
         case ST_DRIVER_TOTAL:
             table = driver_total_table(database, rows->totals(), std::nullopt);
-            EXPECT_EQ(table.data.rows, driver_total_table(database, std::nullopt, [] {}).data.rows);
+            EXPECT_EQ(table.data.rows, driver_total_table(database, stored, std::nullopt).data.rows);
             sheet = Excel_Driver_Total;
             break;
         case ST_CAR_TOTAL:
             table = car_total_table(rows->totals());
-            EXPECT_EQ(table.data.rows, car_total_table(database, [] {}).data.rows);
+            EXPECT_EQ(table.data.rows, car_total_table(stored).data.rows);
             sheet = Excel_Car_Total;
             break;
         case ST_DRIVER_DAY:
@@ -83,7 +80,7 @@ struct StatisticsBuild : ProgramTest {
             sheet = Excel_Car_Day;
         }
         built.lines = table.data.rows;
-        sheet(scope, table).save(scratch.filePath("sheet.xlsx"));
+        sheet(request.scope, table).save(scratch.filePath("sheet.xlsx"));
         const XlsxSheet saved(scratch.filePath("sheet.xlsx"));
         for (int row = 1; row <= saved.last_row(); ++row)
             built.sheet.push_back(saved.row(row));
@@ -104,15 +101,39 @@ TEST_F(StatisticsBuild, GivesTheSameRowsTablesAndSheetsFromOneWorkerAsFromSevera
     for (const bool filed_under_the_first_car : {false, true}) {
         database.update("D_D1", {{"D_F1", misfiled}, {"D_F2", (filed_under_the_first_car ? car : misfiled).left(4)}});
         for (const StatisticsKind kind : {ST_DRIVER_DAY, ST_DRIVER_TOTAL, ST_CAR_DAY, ST_CAR_TOTAL}) {
-            const Built alone = build(kind, 1, Storing::AtTheEnd);
+            const Built alone = build(kind, 1);
             EXPECT_GT(alone.print_table.size(), is_total(kind) ? 50u : 5u) << kind;
             EXPECT_EQ(alone.log.size(), 1) << kind;
-            for (const Storing storing : {Storing::AtTheEnd, Storing::AsWorkedOut})
-                for (const int workers : {1, 3, 16, default_workers})
-                    EXPECT_TRUE(build(kind, workers, storing) == alone)
-                        << kind << " on " << workers << (storing == Storing::AsWorkedOut ? " as worked out" : "")
-                        << (filed_under_the_first_car ? " with a day filed under the first car" : "");
+            for (const std::optional<int> workers :
+                 {std::optional(1), std::optional(3), std::optional(16), std::optional<int>()})
+                EXPECT_TRUE(build(kind, workers) == alone)
+                    << kind << " on " << (workers ? QString::number(*workers) : "the window's workers")
+                    << (filed_under_the_first_car ? " with a day filed under the first car" : "");
         }
+    }
+}
+
+// A build keeps the pages of its print table in memory only while its workers read, so a later long transaction of
+// this connection can let them go into the file again.
+TEST_F(StatisticsBuild, AFailedBuildLeavesTheLastReportsRowsAndLetsPagesSpillAgain)
+{
+    const auto spills = [&] { return database.value("PRAGMA cache_spill").value_or("0") != "0"; };
+    const Built last = build(ST_CAR_DAY, std::nullopt);
+    ASSERT_TRUE(spills());
+
+    // While the workers read, and once the band rows are being stored.
+    for (const auto& [kind, failing_call] : {std::pair(ST_CAR_TOTAL, 1), std::pair(ST_CAR_SPEED_RATE, 5)}) {
+        std::optional<RecordRows> rows;
+        int calls = 0;
+        const auto fail = [&] {
+            if (++calls == failing_call)
+                throw Failure("stopped");
+        };
+        const LoggedWarnings log;
+        EXPECT_THROW(rebuild_statistics_table(database, request_of(kind), app.Obj_Config, fail, rows, 2), Failure);
+        EXPECT_EQ(calls, failing_call) << kind;
+        EXPECT_TRUE(spills()) << kind;
+        EXPECT_EQ(database.rows("SELECT * FROM D_D5 ORDER BY rowid"), last.print_table) << kind;
     }
 }
 

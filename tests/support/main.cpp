@@ -1,9 +1,13 @@
+#include "platform/database.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 #include "platform/widgets/theme.h"
 
 #include <QApplication>
 
 #include <gmock/gmock.h>
+
+#include <iostream>
 
 namespace {
 
@@ -20,6 +24,12 @@ class EnglishFirst : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    // As the program does, before anything opens a database; a test that counts SQLite's memory tells when it failed.
+    try {
+        fenro::start_sqlite();
+    } catch (const fenro::Failure& failure) {
+        std::cerr << failure.what() << '\n';
+    }
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);

@@ -1,4 +1,5 @@
 #include "common/digit_texts.h"
+#include "platform/database.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "sample/sample_card.h"
@@ -71,6 +72,11 @@ int run(const QStringList& arguments)
 
 int main(int argc, char** argv)
 try {
+    try {
+        fenro::start_sqlite();
+    } catch (const fenro::Failure& failure) { // the fleet comes out the same, only slower
+        std::cerr << failure.what() << '\n';
+    }
     const QCoreApplication application(argc, argv);
     fenro::install_language(fenro::language_of(QLocale::system()));
     return fenro::sample::run(application.arguments());
