@@ -54,4 +54,9 @@ std::optional<double> tenths_as_km(QStringView tenths);
 /// window, list, mean, order and graph reads a stored mark so, and a day without one is left out of a mean.
 std::optional<double> day_mark(QStringView text);
 
+/// A car's reference km per litre as the register holds it ("3.0", " 4.2 "): the number that the text is, blanks
+/// around it aside; nothing for an empty text and one that is no number, such as "abc" or "3.5x". Whatever computes
+/// with it reads it so, and takes its own figure where it reads nothing or no rate above 0.
+std::optional<double> fuel_rate(QStringView text);
+
 } // namespace fenro

@@ -162,7 +162,7 @@ double Car_Fuel_Rate(Database& database, const QString& car_code)
 {
     const Car car = find_car(database, car_code).value_or(Car());
     const bool never_given = database.exists("SELECT 1 FROM S_D1 WHERE D_F1 = ? AND D_F10 IS NULL", {car_code});
-    return never_given ? car.km_per_litre() : number_of(car.fuel_rate);
+    return never_given ? car.km_per_litre() : fuel_rate(car.fuel_rate).value_or(0);
 }
 
 QStringList status_choices(Database& database)
