@@ -137,6 +137,11 @@ std::optional<double> day_mark(QStringView text)
     return to_number(text);
 }
 
+std::optional<double> logged_km(QStringView text)
+{
+    return to_number(text);
+}
+
 std::optional<double> fuel_rate(QStringView text)
 {
     return to_number(text);
