@@ -12,8 +12,8 @@ namespace {
 
 using C = Cls_Config;
 
-/// The column of the standard speed in a criteria row, which may be unknown.
-constexpr int standard_speed_column = 3;
+/// The field of the standard speed in a criteria row, which may be unknown.
+constexpr int standard_speed_field = 4;
 
 /// What turns a flag on.
 enum class FlagOn { AnythingButZero, OnlyOne };
@@ -79,20 +79,15 @@ int figure_in_range(const QString& stored, const QString& field, std::optional<F
     return figure.value_or(fallback);
 }
 
-/// Figure `column` of a criteria row; see load_criteria.
+/// Figure `column` of a criteria row, D_F(column + 1); the log tells of a damaged one.
 std::optional<int> read_criterion(const Recordset& row, int column)
 {
-    const bool is_standard_speed = column == standard_speed_column;
+    const int field = column + 1;
     const QString stored = row.text(column);
-    if (stored.trimmed().isEmpty())
-        return is_standard_speed ? std::nullopt : std::optional(0);
-    const FigureRange range = is_standard_speed ? standard_speeds : criteria_figures;
-    if (const std::optional<int> figure = figure_within(stored, range))
-        return figure;
-    const std::optional<int> instead =
-        is_standard_speed ? std::nullopt : std::optional(new_criteria_row[static_cast<std::size_t>(column) - 1]);
-    warn_damaged("S_D10.D_F" + QString::number(column + 1), stored, range, instead);
-    return instead;
+    const std::optional<int> figure = criterion_in_force(field, stored);
+    if (!stored.trimmed().isEmpty() && !figure_within(stored, criterion_range(field)))
+        warn_damaged("S_D10.D_F" + QString::number(field), stored, criterion_range(field), figure);
+    return figure;
 }
 
 void read_setting(const Recordset& row, const Setting& setting, QString& text, const QString&)
@@ -117,6 +112,21 @@ void read_setting(const Recordset& row, const Setting& setting, bool& flag, bool
 
 } // namespace
 
+FigureRange criterion_range(int field)
+{
+    return field == standard_speed_field ? standard_speeds : criteria_figures;
+}
+
+std::optional<int> criterion_in_force(int field, const QString& stored)
+{
+    const bool is_standard_speed = field == standard_speed_field;
+    if (stored.trimmed().isEmpty())
+        return is_standard_speed ? std::nullopt : std::optional(0);
+    if (const std::optional<int> figure = figure_within(stored, criterion_range(field)))
+        return figure;
+    return is_standard_speed ? std::nullopt : std::optional(new_criteria_row.at(static_cast<std::size_t>(field) - 2));
+}
+
 Criteria Cls_Config::criteria() const
 {
     return {.standard_marks = B_Val2,
@@ -135,7 +145,7 @@ void Cls_Config::load_criteria(Database& database)
     if (!row.next())
         return;
     B_Val1 = row.text(0);
-    B_Val4 = read_criterion(row, standard_speed_column);
+    B_Val4 = read_criterion(row, standard_speed_field - 1);
     const std::pair<int, int*> figures[] = {
         {1, &B_Val2},  {2, &B_Val3},   {4, &B_Val5},   {5, &B_Val6},   {6, &B_Val7},   {7, &B_Val8},  {8, &B_Val9},
         {9, &B_Val10}, {10, &B_Val11}, {11, &B_Val12}, {12, &B_Val13}, {13, &B_Val14}, {14, &B_Val15}};

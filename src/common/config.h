@@ -31,6 +31,13 @@ inline constexpr FigureRange standard_speeds{-32768, 32767};
 /// field's, but for the standard speed.
 inline constexpr std::array<int, 14> new_criteria_row = {1000, 400, 80, 0, 3, 5, 3, 1, 1, 0, 0, 0, 10, 100};
 
+/// The range that field `field` of a criteria row, D_F2..D_F15, is read in: that of the standard speeds for D_F4, else
+/// that of the criteria figures.
+FigureRange criterion_range(int field);
+/// Field `field` of a criteria row as it is put in force (see Cls_Config::load_criteria), which the criteria window
+/// shows too.
+std::optional<int> criterion_in_force(int field, const QString& stored);
+
 /// The rules that a day is scored by.
 struct Criteria {
     int standard_marks = 0;

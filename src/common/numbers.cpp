@@ -137,4 +137,14 @@ std::optional<double> day_mark(QStringView text)
     return to_number(text);
 }
 
+std::optional<double> logged_km(QStringView text)
+{
+    return to_number(text);
+}
+
+std::optional<double> fuel_rate(QStringView text)
+{
+    return to_number(text);
+}
+
 } // namespace fenro

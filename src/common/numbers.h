@@ -54,4 +54,14 @@ std::optional<double> tenths_as_km(QStringView tenths);
 /// window, list, mean, order and graph reads a stored mark so, and a day without one is left out of a mean.
 std::optional<double> day_mark(QStringView text);
 
+/// A distance in km of the maintenance log, such as the one at which an item is next due ("12500", " 955.5 "): the
+/// number that the text is, blanks around it aside; nothing for an empty text, one of blanks alone and one that is no
+/// number, such as "10005x" or "1e4". The due list, the log window and the daily report's consumables read it so.
+std::optional<double> logged_km(QStringView text);
+
+/// A car's reference km per litre as the register holds it ("3.0", " 4.2 "): the number that the text is, blanks
+/// around it aside; nothing for an empty text and one that is no number, such as "abc" or "3.5x". Whatever computes
+/// with it reads it so, and takes its own figure where it reads nothing or no rate above 0.
+std::optional<double> fuel_rate(QStringView text);
+
 } // namespace fenro

@@ -10,7 +10,7 @@ constexpr double notice_km = 10;
 
 bool is_due(const ListedEntry& listed)
 {
-    const std::optional<double> next_due = to_number(listed.entry.next_due_km);
+    const std::optional<double> next_due = logged_km(listed.entry.next_due_km);
     // Rounded, lest the noise of binary fractions decide for an item that is exactly at the limit.
     return next_due && listed.total_km && round_half_away(*next_due - *listed.total_km, 6) <= notice_km;
 }
@@ -51,7 +51,7 @@ std::optional<double> period_km(Database& database, const QString& car_code, con
 
 bool lies_ahead(const MaintenanceEntry& entry, double total_km)
 {
-    const std::optional<double> next_due = to_number(entry.next_due_km);
+    const std::optional<double> next_due = logged_km(entry.next_due_km);
     return next_due && *next_due > total_km;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 QString stored_fuel_rate(const QString& km_per_litre)
 {
-    return number_of(km_per_litre) > 0 ? km_per_litre : "3.0";
+    return fuel_rate(km_per_litre).value_or(0) > 0 ? km_per_litre : "3.0";
 }
 
 } // namespace

@@ -75,7 +75,7 @@ QString own_limit_of(Database& database, const QString& car_code)
 
 double Car::km_per_litre() const
 {
-    const double own = number_of(fuel_rate);
+    const double own = fenro::fuel_rate(fuel_rate).value_or(0);
     return own > 0 ? own : usual_km_per_litre;
 }
 

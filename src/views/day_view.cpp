@@ -51,9 +51,11 @@ Segment_Record print_row(const QStringList& cells, bool even)
             .Seg_Distance = cells[Km]};
 }
 
-QString remaining_life(double total_km, double next_due_km)
+/// Nothing is left to tell for an item whose next due distance is 0 or no number.
+QString remaining_life(double total_km, const QString& next_due_km)
 {
-    return next_due_km == 0 ? QString() : QString::number(round_half_even(100 - 100 * total_km / next_due_km)) + '%';
+    const double next_due = logged_km(next_due_km).value_or(0);
+    return next_due == 0 ? QString() : QString::number(round_half_even(100 - 100 * total_km / next_due)) + '%';
 }
 
 } // namespace
@@ -143,8 +145,7 @@ QList<QStringList> consumable_rows(Database& database, const QString& car_code)
     for (const int item : form_items) {
         const auto entry = std::ranges::find_if(log, [&](const MaintenanceEntry& e) { return e.item == item; });
         const bool known = total_km && entry != log.end();
-        rows.append(
-            {maintenance_items[item].name, known ? remaining_life(*total_km, number_of(entry->next_due_km)) : "0%"});
+        rows.append({maintenance_items[item].name, known ? remaining_life(*total_km, entry->next_due_km) : "0%"});
     }
     return rows;
 }
@@ -162,7 +163,7 @@ double Car_Fuel_Rate(Database& database, const QString& car_code)
 {
     const Car car = find_car(database, car_code).value_or(Car());
     const bool never_given = database.exists("SELECT 1 FROM S_D1 WHERE D_F1 = ? AND D_F10 IS NULL", {car_code});
-    return never_given ? car.km_per_litre() : number_of(car.fuel_rate);
+    return never_given ? car.km_per_litre() : fuel_rate(car.fuel_rate).value_or(0);
 }
 
 QStringList status_choices(Database& database)

@@ -47,7 +47,8 @@ DayTotals day_totals(const DayGraph& graph, double km_per_litre);
 /// Caption and value of the mark, of each count and of the two sensors.
 QList<QStringList> mark_rows(const DayRecord& day, const Cls_Config& config);
 
-/// Name and remaining life of the eleven consumables, in the order of the printed form.
+/// Name and remaining life of the eleven consumables, in the order of the printed form: 0% for an item that the log
+/// lacks, and none for one whose next due distance is 0 or no number, as the due list reads it.
 QList<QStringList> consumable_rows(Database& database, const QString& car_code);
 
 /// Item, date and work done of what the car had done on that date.
