@@ -5,6 +5,8 @@
 #include "texts/standard.h"
 #include "tripdb/fleet.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -32,11 +34,22 @@ constexpr std::pair<RecordField, const char*> figure_names[] = {
 /// The length of the date that a total report's stamps begin with.
 constexpr int date_length = 6;
 
+/// The fuel mileage as a day row writes it: grouped thousands and two decimals ("1,234.50").
+bool is_masked_fuel_rate(const QString& text)
+{
+    static const QRegularExpression masked("^-?\\d{1,3}(,\\d{3})+\\.\\d\\d$");
+    return masked.match(text).hasMatch();
+}
+
 /// A figure of a row, whose thousands may be grouped ("1,234.50"). Nothing for a cell that holds none, such as the
-/// mileage of a car that has no fuel mileage or one whose text the row keeps as it stands ("1e3").
+/// mileage of a car that has no fuel mileage or one whose text the row keeps as it stands ("1e3"). A fuel mileage is
+/// read as the car's rate is everywhere, so that a total row's "1,234", which the register holds as no rate, is none.
 std::optional<double> figure_of(const PrintRow& row, RecordField field)
 {
-    return grouped_number(row.text(field));
+    const QString text = row.text(field);
+    if (field == RF_KM_PER_LITRE && !is_masked_fuel_rate(text))
+        return fuel_rate(text);
+    return grouped_number(text);
 }
 
 /// Sums up some rows. A figure is summed and averaged over the rows that have it; without any, its cells stay empty.

@@ -644,6 +644,13 @@ TEST_F(StatisticsWindow, AFuelMileageIsANumberAlikeInTheRowThePreviewAndTheSheet
         EXPECT_EQ(sheet.type("I6"), c.number ? "number" : "text") << c.stored;
         EXPECT_EQ(sheet.value("I8"), c.sheet_sum) << c.stored;
     }
+
+    // A total row keeps the text as it stands, and its average reads it as the car's rate: grouped digits are none.
+    database.execute("UPDATE S_D1 SET D_F10 = '1,234' WHERE D_F1 = '0001'");
+    open_for(ST_CAR_TOTAL);
+    choose(*window, "Combo1", "Crystal Report");
+    preview();
+    EXPECT_THAT(previewed_column("km_per_litre"), ElementsAre("", "", "2.50", ""));
 }
 
 } // namespace
