@@ -7,6 +7,16 @@
 #include "tripdb/marks.h"
 #include "tripdb/samples.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <thread>
+
 namespace fenro {
 namespace {
 
@@ -16,9 +26,54 @@ constexpr const char* key_car = "substr(day.D_F1, 1, 4)";
 constexpr const char* days_with_speeds = R"(
     SELECT day.rowid, day.D_F1, substr(day.D_F1, 1, 4), day.D_F8, day.D_F10, day.D_F11, day.D_F12,
            day.D_F15, day.D_F16, minutes.rowid, minutes.D_F5
-    FROM D_D1 AS day LEFT JOIN D_D3 AS minutes ON minutes.D_F1 = day.D_F1 )";
+    FROM D_D1 AS day LEFT JOIN D_D3 AS minutes ON minutes.D_F1 = day.D_F1
+    WHERE day.rowid BETWEEN ? AND ? )";
 
 enum Column { Row, Key, CarCode, Distance, Accelerations, Brakings, LongOverSpeeds, Minutes, Mark, SpeedRow, Speeds };
+
+/// The days of a run, with what sets their distance.
+struct Choice {
+    /// Picks the days of a stretch of `days_with_speeds`, with its values after the two row numbers.
+    QString condition;
+    SqlValues values;
+    /// The row numbers of the summaries `day` that the condition may pick, with the same values, in any order.
+    QString rows = "SELECT rowid FROM D_D1 AS day";
+    /// Whether a day without a mark takes its distance from its per-minute distances, not from its summary.
+    bool distance_of_unmarked_from_minutes = false;
+};
+
+/// A day's new figures, or its key when its distance is no number: it keeps its stored figures.
+struct Score {
+    std::int64_t row = 0;
+    int over_speed_minutes = 0;
+    std::optional<std::string> mark;
+    QString key;
+};
+
+/// The days of a stretch of row numbers, in their order, and what ended their scoring early.
+struct Stretch {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    std::vector<Score> scores;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+/// The days of a stretch are scored side by side with those of the others; it holds at most this many of them.
+constexpr std::size_t days_per_stretch = 128;
+
+/// Stretches of row numbers that together hold every chosen day, in their order.
+std::vector<Stretch> stretches_of(Database& database, const Choice& choice)
+{
+    std::vector<Stretch> stretches;
+    std::vector<std::int64_t> rows;
+    for (Recordset day = database.query(choice.rows, choice.values); day.next();)
+        rows.push_back(day.integer(0));
+    std::ranges::sort(rows);
+    for (std::size_t at = 0; at < rows.size(); at += days_per_stretch)
+        stretches.push_back({.first = rows[at], .last = rows[std::min(at + days_per_stretch, rows.size()) - 1]});
+    return stretches;
+}
 
 /// A day without a speeds row keeps its stored minutes; one whose speeds are empty has none, whatever its car's limit.
 int over_speed_of(const Recordset& day, const SpeedLimits& limits)
@@ -38,51 +93,134 @@ DayFigures figures_of(const Recordset& day, const SpeedLimits& limits)
             .distance_tenths_km = day_tenths_km(day.bytes(Distance))};
 }
 
-/// A day whose distance is no number cannot be scored: it keeps its stored figures, the log names it, and the others
-/// are scored.
-void store_score(Database& database, const Recordset& day, const DayFigures& figures, const Criteria& criteria,
-                 std::source_location run = std::source_location::current())
+void score_stretch(Database& reader, Stretch& stretch, const Choice& choice, const SpeedLimits& limits,
+                   const Criteria& criteria)
 {
-    const std::optional<int> mark = evaluation_mark(figures, criteria);
-    if (!mark) {
-        Error_Location(unnumbered_location, "D_D1.D_F8 of " + day.text(Key) + " is no number; the day keeps its score",
-                       run);
-        return;
+    SqlValues values = {stretch.first, stretch.last};
+    values.insert(values.end(), choice.values.begin(), choice.values.end());
+    for (Recordset day = reader.query(QString(days_with_speeds) + choice.condition, values); day.next();) {
+        DayFigures figures = figures_of(day, limits);
+        if (choice.distance_of_unmarked_from_minutes && !day_mark(day.text(Mark)))
+            figures.distance_tenths_km = summed_tenths_km(reader, day.text(Key)).value_or(0);
+        Score score{.row = day.integer(Row), .over_speed_minutes = figures.over_speed_minutes};
+        if (const std::optional<int> mark = evaluation_mark(figures, criteria))
+            score.mark = mark_text(*mark).toStdString();
+        else
+            score.key = day.text(Key);
+        stretch.scores.push_back(std::move(score));
     }
-    database.execute(QStringLiteral("UPDATE D_D1 SET D_F15 = ?, D_F16 = ? WHERE rowid = ?"),
-                     {figures.over_speed_minutes, mark_text(*mark), day.integer(Row)});
+}
+
+/// Scores the chosen days on `workers` connections of their own, which read only what is committed, and stores their
+/// figures in their order while the later ones are worked out: all or nothing. Gives the number of days.
+int rescore(Database& database, const Criteria& criteria, const Choice& choice, int workers,
+            const std::function<void()>& after_each_day, std::source_location run = std::source_location::current())
+{
+    const SpeedLimits limits(database, criteria);
+    std::vector<Stretch> stretches = stretches_of(database, choice);
+    workers = std::clamp(workers, 1, std::max(1, static_cast<int>(stretches.size())));
+
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable finished;
+    const auto work = [&] {
+        const auto finish = [&](Stretch& stretch) {
+            const std::lock_guard lock(mutex);
+            stretch.done = true;
+            finished.notify_one();
+        };
+        try {
+            Database reader(database.path(), Database::Access::ReadOnly);
+            for (std::size_t index; (index = next++) < stretches.size();) {
+                try {
+                    score_stretch(reader, stretches[index], choice, limits, criteria);
+                } catch (...) {
+                    stretches[index].error = std::current_exception();
+                }
+                finish(stretches[index]);
+            }
+        } catch (...) { // without a connection, the stretches that are left fail
+            for (std::size_t index; (index = next++) < stretches.size();) {
+                stretches[index].error = std::current_exception();
+                finish(stretches[index]);
+            }
+        }
+    };
+    const auto is_done = [&](const Stretch& stretch) {
+        const std::lock_guard lock(mutex);
+        return stretch.done;
+    };
+
+    // The figures stay in this connection's pages until the commit: one written into the file would keep the workers
+    // from reading.
+    database.execute_script("PRAGMA cache_spill = OFF");
+    int count = 0;
+    try {
+        Transaction transaction(database);
+        RepeatedStatement update = database.repeated("UPDATE D_D1 SET D_F15 = ?, D_F16 = ? WHERE rowid = ?");
+        {
+            std::vector<std::jthread> threads;
+            const auto stop = [&] { next = stretches.size(); }; // the workers end with the stretch at hand
+            try {
+                for (int thread = 0; thread < workers; ++thread)
+                    threads.emplace_back(work);
+                for (std::size_t stored = 0; stored < stretches.size();) {
+                    std::unique_lock lock(mutex);
+                    finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return stretches[stored].done; });
+                    for (lock.unlock(); stored < stretches.size() && is_done(stretches[stored]); ++stored) {
+                        Stretch& stretch = stretches[stored];
+                        if (stretch.error)
+                            std::rethrow_exception(stretch.error);
+                        for (const Score& score : stretch.scores) {
+                            if (score.mark) {
+                                update.bind(1, std::int64_t{score.over_speed_minutes});
+                                update.bind(2, *score.mark);
+                                update.bind(3, score.row);
+                                update.run();
+                            } else {
+                                Error_Location(unnumbered_location,
+                                               "D_D1.D_F8 of " + score.key + " is no number; the day keeps its score",
+                                               run);
+                            }
+                            ++count;
+                            if (after_each_day)
+                                after_each_day();
+                        }
+                        std::vector<Score>().swap(stretch.scores);
+                    }
+                }
+            } catch (...) {
+                stop();
+                throw;
+            }
+        }
+        transaction.commit();
+    } catch (...) {
+        try {
+            database.execute_script("PRAGMA cache_spill = ON");
+        } catch (const Failure&) { // the failure that ended the run is the one to tell
+        }
+        throw;
+    }
+    database.execute_script("PRAGMA cache_spill = ON");
+    return count;
 }
 
 } // namespace
 
-int rescore_days(Database& database, const Criteria& criteria, const std::function<void()>& after_each_day)
+int rescore_days(Database& database, const Criteria& criteria, const std::function<void()>& after_each_day, int workers)
 {
-    const SpeedLimits limits(database, criteria);
-    Transaction transaction(database);
-    int count = 0;
-    for (Recordset day = database.query(days_with_speeds); day.next(); ++count) {
-        DayFigures figures = figures_of(day, limits);
-        if (!day_mark(day.text(Mark)))
-            figures.distance_tenths_km = summed_tenths_km(database, day.text(Key)).value_or(0);
-        store_score(database, day, figures, criteria);
-        if (after_each_day)
-            after_each_day();
-    }
-    transaction.commit();
-    return count;
+    return rescore(database, criteria, {.distance_of_unmarked_from_minutes = true}, workers, after_each_day);
 }
 
-void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route)
+void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route, int workers)
 {
-    const QString sql = QString(days_with_speeds) +
-                        "WHERE substr(day.D_F1,-6) BETWEEN ? AND ? AND minutes.D_F5 <> '' AND " + car_on_route(key_car);
-    const SqlValues values = {month.first_day(), month.last_day(), route};
-
-    const SpeedLimits limits(database, criteria);
-    Transaction transaction(database);
-    for (Recordset day = database.query(sql, values); day.next();)
-        store_score(database, day, figures_of(day, limits), criteria);
-    transaction.commit();
+    // Within a stretch the row numbers pick the days, and the date and the route pass over the others.
+    const QString month_and_route = "substr(day.D_F1,-6) BETWEEN ? AND ? AND " + car_on_route(key_car);
+    const Choice choice{.condition = "AND +" + month_and_route + " AND minutes.D_F5 <> ''",
+                        .values = {month.first_day(), month.last_day(), route},
+                        .rows = "SELECT rowid FROM D_D1 AS day WHERE " + month_and_route};
+    rescore(database, criteria, choice, workers, {});
 }
 
 } // namespace fenro
