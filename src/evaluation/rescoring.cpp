@@ -12,9 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <mutex>
-#include <string>
 #include <thread>
 
 namespace fenro {
@@ -42,21 +40,22 @@ struct Choice {
     bool distance_of_unmarked_from_minutes = false;
 };
 
-/// A day's new figures, or its key when its distance is no number: it keeps its stored figures.
+/// A day's new figures; a mark below 0 stands for none, when the day's distance is no number: it keeps its stored
+/// figures. A year of a large fleet takes a megabyte of them.
 struct Score {
     std::int64_t row = 0;
     int over_speed_minutes = 0;
-    std::optional<std::string> mark;
-    QString key;
+    int mark = 0;
 };
 
-/// The days of a stretch of row numbers, in their order, and what ended their scoring early.
+/// The days of a stretch of row numbers, in their order, the keys of those that cannot be scored, and what ended
+/// their scoring early.
 struct Stretch {
     std::int64_t first = 0;
     std::int64_t last = 0;
     std::vector<Score> scores;
+    QStringList unscored;
     std::exception_ptr error;
-    bool done = false;
 };
 
 /// The days of a stretch are scored side by side with those of the others; it holds at most this many of them.
@@ -102,107 +101,88 @@ void score_stretch(Database& reader, Stretch& stretch, const Choice& choice, con
         DayFigures figures = figures_of(day, limits);
         if (choice.distance_of_unmarked_from_minutes && !day_mark(day.text(Mark)))
             figures.distance_tenths_km = summed_tenths_km(reader, day.text(Key)).value_or(0);
-        Score score{.row = day.integer(Row), .over_speed_minutes = figures.over_speed_minutes};
-        if (const std::optional<int> mark = evaluation_mark(figures, criteria))
-            score.mark = mark_text(*mark).toStdString();
-        else
-            score.key = day.text(Key);
-        stretch.scores.push_back(std::move(score));
+        const std::optional<int> mark = evaluation_mark(figures, criteria);
+        stretch.scores.push_back({day.integer(Row), figures.over_speed_minutes, mark.value_or(-1)});
+        if (!mark)
+            stretch.unscored << day.text(Key);
     }
 }
 
-/// Scores the chosen days on `workers` connections of their own, which read only what is committed, and stores their
-/// figures in their order while the later ones are worked out: all or nothing. Gives the number of days.
-int rescore(Database& database, const Criteria& criteria, const Choice& choice, int workers,
-            const std::function<void()>& after_each_day, std::source_location run = std::source_location::current())
+/// Works the figures of every stretch out on `workers` threads, each reading on a connection of its own, which sees
+/// only what is committed; `waiting` is called now and then until all are done.
+void score_stretches(Database& database, std::vector<Stretch>& stretches, const Choice& choice,
+                     const Criteria& criteria, int workers, const std::function<void()>& waiting)
 {
     const SpeedLimits limits(database, criteria);
-    std::vector<Stretch> stretches = stretches_of(database, choice);
-    workers = std::clamp(workers, 1, std::max(1, static_cast<int>(stretches.size())));
-
     std::atomic<std::size_t> next = 0;
+    std::size_t done = 0;
     std::mutex mutex;
     std::condition_variable finished;
-    const auto work = [&] {
-        const auto finish = [&](Stretch& stretch) {
-            const std::lock_guard lock(mutex);
-            stretch.done = true;
+    const auto finish = [&] {
+        const std::lock_guard lock(mutex);
+        if (++done == stretches.size())
             finished.notify_one();
-        };
+    };
+    const auto work = [&] {
         try {
             Database reader(database.path(), Database::Access::ReadOnly);
-            for (std::size_t index; (index = next++) < stretches.size();) {
+            for (std::size_t index; (index = next++) < stretches.size(); finish()) {
                 try {
                     score_stretch(reader, stretches[index], choice, limits, criteria);
                 } catch (...) {
                     stretches[index].error = std::current_exception();
                 }
-                finish(stretches[index]);
             }
         } catch (...) { // without a connection, the stretches that are left fail
-            for (std::size_t index; (index = next++) < stretches.size();) {
+            for (std::size_t index; (index = next++) < stretches.size(); finish())
                 stretches[index].error = std::current_exception();
-                finish(stretches[index]);
-            }
         }
-    };
-    const auto is_done = [&](const Stretch& stretch) {
-        const std::lock_guard lock(mutex);
-        return stretch.done;
     };
 
-    // The figures stay in this connection's pages until the commit: one written into the file would keep the workers
-    // from reading.
-    database.execute_script("PRAGMA cache_spill = OFF");
-    int count = 0;
-    try {
-        Transaction transaction(database);
-        RepeatedStatement update = database.repeated("UPDATE D_D1 SET D_F15 = ?, D_F16 = ? WHERE rowid = ?");
-        {
-            std::vector<std::jthread> threads;
-            const auto stop = [&] { next = stretches.size(); }; // the workers end with the stretch at hand
-            try {
-                for (int thread = 0; thread < workers; ++thread)
-                    threads.emplace_back(work);
-                for (std::size_t stored = 0; stored < stretches.size();) {
-                    std::unique_lock lock(mutex);
-                    finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return stretches[stored].done; });
-                    for (lock.unlock(); stored < stretches.size() && is_done(stretches[stored]); ++stored) {
-                        Stretch& stretch = stretches[stored];
-                        if (stretch.error)
-                            std::rethrow_exception(stretch.error);
-                        for (const Score& score : stretch.scores) {
-                            if (score.mark) {
-                                update.bind(1, std::int64_t{score.over_speed_minutes});
-                                update.bind(2, *score.mark);
-                                update.bind(3, score.row);
-                                update.run();
-                            } else {
-                                Error_Location(unnumbered_location,
-                                               "D_D1.D_F8 of " + score.key + " is no number; the day keeps its score",
-                                               run);
-                            }
-                            ++count;
-                            if (after_each_day)
-                                after_each_day();
-                        }
-                        std::vector<Score>().swap(stretch.scores);
-                    }
-                }
-            } catch (...) {
-                stop();
-                throw;
-            }
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < std::clamp(workers, 1, std::max(1, static_cast<int>(stretches.size()))); ++thread)
+        threads.emplace_back(work);
+    for (std::unique_lock lock(mutex); done < stretches.size();) {
+        finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done == stretches.size(); });
+        if (waiting) {
+            lock.unlock();
+            waiting();
+            lock.lock();
         }
-        transaction.commit();
-    } catch (...) {
-        try {
-            database.execute_script("PRAGMA cache_spill = ON");
-        } catch (const Failure&) { // the failure that ended the run is the one to tell
-        }
-        throw;
     }
-    database.execute_script("PRAGMA cache_spill = ON");
+}
+
+/// Scores the chosen days side by side, and then stores their figures in their order: all or nothing. Gives the
+/// number of days. The figures are stored once the workers are done, so that the pages written may go into the file
+/// before the commit, whatever their number.
+int rescore(Database& database, const Criteria& criteria, const Choice& choice, int workers,
+            const std::function<void()>& after_each_day, std::source_location run = std::source_location::current())
+{
+    Transaction transaction(database);
+    std::vector<Stretch> stretches = stretches_of(database, choice);
+    score_stretches(database, stretches, choice, criteria, workers, after_each_day);
+
+    int count = 0;
+    RepeatedStatement update = database.repeated("UPDATE D_D1 SET D_F15 = ?, D_F16 = ? WHERE rowid = ?");
+    for (const Stretch& stretch : stretches) {
+        if (stretch.error)
+            std::rethrow_exception(stretch.error);
+        for (const QString& key : stretch.unscored)
+            Error_Location(unnumbered_location, "D_D1.D_F8 of " + key + " is no number; the day keeps its score", run);
+        for (const Score& score : stretch.scores) {
+            if (score.mark >= 0) {
+                const QByteArray mark = mark_text(score.mark).toUtf8();
+                update.bind(1, std::int64_t{score.over_speed_minutes});
+                update.bind(2, std::string_view(mark.constData(), mark.size()));
+                update.bind(3, score.row);
+                update.run();
+            }
+            ++count;
+            if (after_each_day)
+                after_each_day();
+        }
+    }
+    transaction.commit();
     return count;
 }
 

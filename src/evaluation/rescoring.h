@@ -13,8 +13,8 @@
 // the limit of its car; when that is not known the run throws UnknownSpeedLimit and nothing is re-scored.
 //
 // The figures of a day do not depend on another's, so `workers` threads work them out, each reading stretches of days
-// on a connection of its own, which sees only what is committed; the figures are stored in the order of the days while
-// the later ones are worked out, and come out the same whatever the number of workers.
+// on a connection of its own, which sees only what is committed. They are then stored in the order of the days, and
+// come out the same whatever the number of workers.
 namespace fenro {
 
 inline int rescoring_workers()
