@@ -573,7 +573,9 @@ TEST_F(DailyViews, EveryReadingAboveALimitBelowZeroIsOverItButNoneWithoutAReadin
 
     // The still minutes are over the limit too, and only the minute without a reading is not, in the report and in the
     // graph alike.
-    EXPECT_EQ(column_of(open_report(), "VSFlexGrid4", 1).value(1), "1439");
+    auto& report = open_report();
+    screenshot(report, "frmReport_DriveDay1-limit-below-0");
+    EXPECT_EQ(column_of(report, "VSFlexGrid4", 1).value(1), "1439");
     auto& drives = open<Frm_daydrive>();
     query(drives, "03052024");
     click_cell(control<TextGrid>(drives, "VSFlexGrid1"), 0, 11);
