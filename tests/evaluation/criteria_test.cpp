@@ -238,6 +238,18 @@ TEST_F(Rescoring, StoresTheSameFiguresWhateverTheNumberOfWorkers)
         rescore_month(database, criteria, month, all_routes, workers);
         EXPECT_TRUE(scores() == month_alone) << workers;
     }
+
+    // A car of the last stretch whose limit is not known: none of the days that the workers scored before is stored.
+    unscored();
+    const auto before = scores();
+    const QString last_car = database.value("SELECT substr(D_F1, 1, 4) FROM D_D1 ORDER BY rowid DESC").value();
+    database.execute("UPDATE S_D1 SET D_F23 = '' WHERE D_F1 = ?", {last_car});
+    criteria.standard_speed = std::nullopt;
+    for (const int workers : {1, 5}) {
+        EXPECT_THROW(rescore_days(database, criteria, {}, workers), UnknownSpeedLimit) << workers;
+        EXPECT_THROW(rescore_month(database, criteria, month, all_routes, workers), UnknownSpeedLimit) << workers;
+        EXPECT_TRUE(scores() == before) << workers;
+    }
 }
 
 TEST_F(Rescoring, ClaimsNoSuccessWithoutDaysOrAfterAFailure)
