@@ -31,9 +31,14 @@ void bare_loop(const QString& path, int mark)
 void rescoring_73000_days(benchmark::State& state)
 {
     Program& app = large_program().app;
+    // Each run changes every mark, so that none of its writes is skipped.
+    Criteria criteria = app.criteria();
     time_against_floor(
-        state, {"bare SQLite", 2}, [&] { return seconds_of([&] { bare_loop(app.database().path(), 500); }); },
-        [&] { return seconds_of([&] { rescore_days(app.database(), app.criteria()); }); });
+        state, {"bare SQLite", 1.5}, [&] { return seconds_of([&] { bare_loop(app.database().path(), 500); }); },
+        [&] {
+            ++criteria.standard_marks;
+            return seconds_of([&] { rescore_days(app.database(), criteria); });
+        });
 }
 
 void month_ranking_200_cars(benchmark::State& state, Ranked ranked, bool rescore)

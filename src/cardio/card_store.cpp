@@ -207,10 +207,11 @@ DayFigures stored_figures(Database& database, const DayKey& day, const QString& 
         const QString records = text.read(database, day).value_or("");
         return static_cast<int>(sudden_events(records.first(records.size() - records.size() % event_width)).size());
     };
-    return {.over_speed_minutes = over_speed_minutes(speeds, limit),
+    const OverSpeedMinutes over = over_speeds(speeds, limit);
+    return {.over_speed_minutes = static_cast<int>(over.count()),
             .sudden_accelerations = event_count(acceleration_text),
             .sudden_brakings = event_count(braking_text),
-            .long_over_speeds = over_speed_runs(minute_speeds(speeds), limit),
+            .long_over_speeds = over_speed_runs(over),
             .distance_tenths_km = summed_tenths_km(database, day.text()).value_or(0)};
 }
 

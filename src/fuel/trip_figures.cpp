@@ -75,14 +75,12 @@ struct RecordedDays {
 void add_leg(RecordedDays& days, const QString& car, const Leg& leg, int limit, TripFigures& figures)
 {
     const MinuteValues metres = minute_metres(days.distances.of(car, leg.date));
-    const MinuteValues speeds = minute_speeds(days.speeds.of(car, leg.date));
+    const OverSpeedMinutes over = over_speeds(days.speeds.of(car, leg.date), limit);
     for (int minute = leg.first_minute; minute <= leg.last_minute; ++minute) {
         figures.km += metres[minute] / 1000.0;
-        figures.over_speed_minutes += is_over_speed(speeds[minute], limit);
+        figures.over_speed_minutes += over[minute];
     }
-    if (leg.first_minute <= leg.last_minute)
-        figures.over_speed_runs +=
-            over_speed_runs({speeds.begin() + leg.first_minute, speeds.begin() + leg.last_minute + 1}, limit);
+    figures.over_speed_runs += over_speed_runs(over, leg.first_minute, leg.last_minute);
     for (const SuddenEvent& braking : sudden_events(days.brakings.of(car, leg.date))) {
         const int minute = minute_of_day(braking.time.left(4));
         figures.sudden_brakings += minute >= leg.first_minute && minute <= leg.last_minute;

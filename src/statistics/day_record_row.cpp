@@ -68,7 +68,7 @@ std::optional<PrintRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, co
                                         const Cls_Config& config)
 {
     const Criteria criteria = config.criteria();
-    const DayFigures figures = day.figures(readings_above(day.Sec_Data, report_speed_limit(car, criteria)));
+    const DayFigures figures = day.figures(over_speed_minutes(day.Sec_Data, report_speed_limit(car, criteria)));
     const std::optional<int> mark = evaluation_mark(figures, criteria);
     const std::optional<QString> start = day_time(day.StartTime), end = day_time(day.EndTime);
     if (!figures.distance_tenths_km || !mark || !start || !end)

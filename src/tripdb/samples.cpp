@@ -239,25 +239,31 @@ SecondValues second_speeds(QAnyStringView text)
     return read_hex_pairs<seconds_per_hour>(as_characters(text, decoded));
 }
 
-int over_speed_minutes(QAnyStringView speeds, int limit)
-{
-    return std::ranges::count_if(minute_speeds(speeds), [limit](int speed) { return is_over_speed(speed, limit); });
-}
-
-int readings_above(QAnyStringView speeds, int limit)
+OverSpeedMinutes over_speeds(QAnyStringView speeds, int limit)
 {
     // Read as the minute speeds are, each pair once and inlined, since the statistics read every day of a year here.
     QString decoded;
+    speeds = as_characters(speeds, decoded);
+    OverSpeedMinutes over;
+    if (speeds.isEmpty())
+        return over;
     const auto readings = read_groups<int, minutes_per_day>(
-        as_characters(speeds, decoded), 2, [](const auto* pair, qsizetype length) { return hex_value(pair, length); });
-    return std::ranges::count_if(readings, [limit](int speed) { return speed != no_reading && speed > limit; });
+        speeds, 2, [](const auto* pair, qsizetype length) { return hex_value(pair, length); });
+    for (int minute = 0; minute < minutes_per_day; ++minute)
+        over[minute] = readings[minute] != no_reading && readings[minute] > limit;
+    return over;
 }
 
-int over_speed_runs(std::span<const int> speeds, int limit)
+int over_speed_minutes(QAnyStringView speeds, int limit)
+{
+    return static_cast<int>(over_speeds(speeds, limit).count());
+}
+
+int over_speed_runs(const OverSpeedMinutes& over, int first, int last)
 {
     int count = 0;
-    for (int run = 0; const int speed : speeds) {
-        run = is_over_speed(speed, limit) ? run + 1 : 0;
+    for (int run = 0, minute = std::max(first, 0); minute <= std::min(last, minutes_per_day - 1); ++minute) {
+        run = over[minute] ? run + 1 : 0;
         count += run == 2;
     }
     return count;

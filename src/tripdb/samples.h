@@ -35,19 +35,25 @@ MinuteValues minute_engine_speeds(QAnyStringView text);
 /// In km/h.
 SecondValues second_speeds(QAnyStringView text);
 
-/// Whether a minute of `speed` (as `minute_speeds` reads it) is over the limit. A still minute never is, nor is one
-/// without a reading, even when a damaged limit lies below 0.
+/// Whether the over-speed analysis lists a minute of `speed` (as `minute_speeds` reads it): only a moving one is
+/// listed, and never one without a reading, even when a damaged limit lies below 0.
 constexpr bool is_over_speed(int speed, int limit)
 {
     return speed > 0 && speed > limit;
 }
-/// The minutes that are over `limit`.
+
+/// The minutes that count as over the limit, element 0 the minute that begins at 00:00.
+using OverSpeedMinutes = std::bitset<minutes_per_day>;
+
+/// The minutes whose reading is above `limit`: a still minute too when a damaged limit lies below 0, and a minute that
+/// the text lacks, which reads 0. A minute without a reading never counts, and a text without any character holds no
+/// reading at all. Every count of over-speed minutes and runs is made from these, so that a day's figures are the same
+/// whichever road counts them.
+OverSpeedMinutes over_speeds(QAnyStringView speeds, int limit);
+/// The number of `over_speeds`.
 int over_speed_minutes(QAnyStringView speeds, int limit);
-/// The minutes whose reading is above `limit`, which counts still minutes too when the limit is below 0. Only the
-/// statistics rows count so; a minute without a reading is never counted.
-int readings_above(QAnyStringView speeds, int limit);
-/// The runs of two minutes or more over `limit`.
-int over_speed_runs(std::span<const int> speeds, int limit);
+/// The runs of two minutes or more among the minutes `first` to `last`, both included.
+int over_speed_runs(const OverSpeedMinutes& over, int first = 0, int last = minutes_per_day - 1);
 
 /// A pack writes two digits a minute, in 0.1 km and with an operation flag; a card writes four, in metres. The length
 /// tells them apart: a pack's text holds 1440 pairs at most, so a longer one is a card's, also when it is cut.

@@ -1,9 +1,19 @@
+#include "analysis/selection_window.h"
+#include "cardio/card_store.h"
 #include "evaluation/frm_car_condition.h"
 #include "evaluation/frm_register_average.h"
 #include "evaluation/rescoring.h"
 #include "evaluation_test.h"
+#include "sample/sample_fleet.h"
+#include "statistics/frm_report_reference.h"
 #include "texts/evaluation.h"
 #include "texts/standard.h"
+#include "tripdb/day_store.h"
+#include "tripdb/samples.h"
+#include "views/frm_report_drive_day1.h"
+#include "views/selected_day.h"
+
+#include <thread>
 
 namespace fenro {
 namespace {
@@ -115,6 +125,131 @@ TEST_F(Rescoring, GivesTheScoresThatSavingGave)
     database.execute("UPDATE D_D1 SET D_F15 = 0, D_F16 = 0");
     rescore_days(database, app.criteria());
     EXPECT_EQ(scores(), saved);
+}
+
+// A day's over-speed minutes are each reading above the limit: a still one too when a damaged standard speed lies
+// below 0, and never the minute without a reading. Every road that counts them counts alike.
+TEST_F(Rescoring, EveryRoadCountsTheOverSpeedMinutesOfADayAlike)
+{
+    show_area();
+    // An hour at 80 km/h from 08:00 and a minute without a reading; the rest of the day stands still.
+    MinuteValues speeds{};
+    std::fill_n(&speeds[480], 60, 80);
+    speeds[700] = 255;
+    MinuteValues tenths_km{};
+    std::fill_n(&tenths_km[480], 60, 10);
+    const DayRecord pack_day{.CarCode = "0001",
+                             .DriveCode = "0007",
+                             .StartDay = "240305",
+                             .StartTime = "0800",
+                             .EndDay = "240305",
+                             .EndTime = "0859",
+                             .Distance = "000600",
+                             .Sec_Data = hex_pairs(speeds),
+                             .Sec_Distance_Data = decimal_groups(tenths_km, 2)};
+    save_pack_day(database, pack_day, app.Obj_Inspection, app.criteria()); // registers the car and the driver
+    database.execute("UPDATE S_D1 SET D_F23 = ''");
+    const DayKey card_day{"0002", "0007", "240305"};
+    database.insert("S_D1", {{"D_F1", card_day.car}, {"D_F6", "USB"}, {"D_F23", ""}});
+    add_speeds(card_day.text(), hex_pairs(speeds));
+
+    auto& criteria = open<frmRegister_Average>();
+    auto& ranking = open<frm_CarCondition>();
+    choose(ranking, "Combo4", "2024/03");
+    click(ranking, "Check1");
+    const auto stored = [&] { return database.column("SELECT D_F15 FROM D_D1 ORDER BY D_F1"); };
+    const auto forget = [&] { database.execute("UPDATE D_D1 SET D_F15 = NULL"); };
+
+    const struct {
+        const char* standard_speed;
+        const char* minutes;
+    } cases[] = {{"-5", "1439"}, {"0", "60"}, {"79", "60"}, {"80", "0"}};
+    for (const auto& [standard_speed, minutes] : cases) {
+        database.execute("UPDATE S_D10 SET D_F4 = ?", {standard_speed});
+        app.Obj_Config.load_criteria(database);
+
+        save_pack_day(database, pack_day, app.Obj_Inspection, app.criteria());
+        dd1_File_Read(database, card_day, app.criteria());
+        EXPECT_THAT(stored(), ElementsAre(minutes, minutes)) << "saved under " << standard_speed;
+
+        forget();
+        click(criteria, "Command3");
+        EXPECT_THAT(stored(), ElementsAre(minutes, minutes)) << "re-scored under " << standard_speed;
+
+        forget();
+        click(ranking, "SSCommand1");
+        EXPECT_THAT(stored(), ElementsAre(minutes, minutes)) << "ranked under " << standard_speed;
+        EXPECT_THAT(messages(), ElementsAre(Text::OperationSuccess)) << standard_speed;
+
+        auto& statistics = show_selection_window<frmReport_Reference>(app, ST_CAR_TOTAL);
+        type(statistics, "TDBDate1_0", "03012024");
+        type(statistics, "TDBDate1_1", "03312024");
+        click(statistics, "Command1_2");
+        app.windows().close("ReportWindow");
+        EXPECT_THAT(database.column("SELECT D_F10 FROM D_D5 ORDER BY D_F1"), ElementsAre(minutes, minutes))
+            << "statistics under " << standard_speed;
+
+        app.Obj_Report = selection_of(database, "0001", "0007", "20240305");
+        ASSERT_TRUE(open_daily_report(app));
+        const auto& report = app.windows().load<frmReport_DriveDay1>();
+        EXPECT_EQ(control<TextGrid>(report, "VSFlexGrid4").row_texts(1).value(1), minutes) << standard_speed;
+        app.windows().close("frmReport_DriveDay1");
+    }
+}
+
+// The figures that a run stores do not depend on how many workers worked them out, nor on the order in which they
+// finished.
+TEST_F(Rescoring, StoresTheSameFiguresWhateverTheNumberOfWorkers)
+{
+    // Days enough for several stretches of them.
+    sample::fill_fleet(database, {.cars = 12, .days = 40, .last_day = {2024, 3, 31}});
+    // Damaged and missing figures among them, and a standard speed that counts the still minutes too.
+    database.execute("UPDATE D_D1 SET D_F16 = NULL WHERE rowid % 7 = 0");
+    database.execute("UPDATE D_D1 SET D_F8 = 'x' WHERE rowid % 11 = 0");
+    database.execute("DELETE FROM D_D3 WHERE rowid % 13 = 0");
+    database.execute("UPDATE D_D3 SET D_F5 = '' WHERE rowid % 17 = 0");
+    Criteria criteria = app.criteria();
+    criteria.standard_speed = -5;
+    const auto scores = [&] { return database.rows("SELECT D_F1, D_F15, D_F16 FROM D_D1 ORDER BY D_F1"); };
+    const auto unscored = [&] {
+        database.execute("UPDATE D_D1 SET D_F15 = 'none', D_F16 = CASE WHEN rowid % 7 = 0 THEN NULL ELSE '999' END");
+    };
+
+    unscored();
+    LoggedWarnings log;
+    const int days = rescore_days(database, criteria, {}, 1);
+    const auto alone = scores();
+    const QStringList logged = log.take();
+    ASSERT_EQ(days, 480);
+    EXPECT_FALSE(logged.isEmpty());
+    for (const int workers : {2, 5, 16}) {
+        unscored();
+        EXPECT_EQ(rescore_days(database, criteria, {}, workers), days) << workers;
+        EXPECT_TRUE(scores() == alone) << workers;
+        EXPECT_EQ(log.take(), logged) << workers;
+    }
+
+    const Month month{"2024/03"};
+    unscored();
+    rescore_month(database, criteria, month, all_routes, 1);
+    const auto month_alone = scores();
+    for (const int workers : {3, 16}) {
+        unscored();
+        rescore_month(database, criteria, month, all_routes, workers);
+        EXPECT_TRUE(scores() == month_alone) << workers;
+    }
+
+    // A car of the last stretch whose limit is not known: none of the days that the workers scored before is stored.
+    unscored();
+    const auto before = scores();
+    const QString last_car = database.value("SELECT substr(D_F1, 1, 4) FROM D_D1 ORDER BY rowid DESC").value();
+    database.execute("UPDATE S_D1 SET D_F23 = '' WHERE D_F1 = ?", {last_car});
+    criteria.standard_speed = std::nullopt;
+    for (const int workers : {1, 5}) {
+        EXPECT_THROW(rescore_days(database, criteria, {}, workers), UnknownSpeedLimit) << workers;
+        EXPECT_THROW(rescore_month(database, criteria, month, all_routes, workers), UnknownSpeedLimit) << workers;
+        EXPECT_TRUE(scores() == before) << workers;
+    }
 }
 
 TEST_F(Rescoring, ClaimsNoSuccessWithoutDaysOrAfterAFailure)

@@ -21,14 +21,28 @@ TEST(Samples, NoReadingAndGarbageReadAsZero)
     EXPECT_EQ(over_speed_minutes(std::string_view("5051FF64"), 80), 2);
 }
 
-TEST(Samples, AStillMinuteOrOneWithoutAReadingIsNeverOverALimitBelowZero)
+TEST(Samples, EveryReadingAboveTheLimitCountsAndNoneWithoutAReading)
 {
+    // A still minute is above a limit below 0, and so is a minute that the text lacks; FF is no reading at all.
     const QString speeds = "00FF0506  0700" + QString("00").repeated(1433);
-    EXPECT_EQ(over_speed_minutes(speeds, -5), 3);
-    EXPECT_EQ(over_speed_runs(minute_speeds(speeds), -5), 1);
-    // The statistics rows count every reading above the limit, a still one too, but none of the minute without one.
-    EXPECT_EQ(readings_above(speeds, -5), 1439);
-    EXPECT_EQ(readings_above(speeds, 5), 2);
+    const struct {
+        QString speeds;
+        int limit, minutes, runs;
+    } cases[] = {
+        {speeds, -5, 1439, 1}, {speeds, 0, 3, 1},     {speeds, 5, 2, 0}, {speeds, 7, 0, 0},
+        {"0700", -5, 1440, 1}, {"07FF", -5, 1439, 1}, {"", -5, 0, 0},    {QString("FF").repeated(1440), -5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const OverSpeedMinutes over = over_speeds(c.speeds, c.limit);
+        EXPECT_EQ(over_speed_minutes(c.speeds, c.limit), c.minutes) << c.speeds.left(14).toStdString() << c.limit;
+        EXPECT_EQ(int(over.count()), c.minutes) << c.limit;
+        EXPECT_EQ(over_speed_runs(over), c.runs) << c.speeds.left(14).toStdString() << ' ' << c.limit;
+    }
+    // Runs within a stretch of the day, as a trip takes them: one that the stretch cuts to a minute is none.
+    const OverSpeedMinutes over = over_speeds("505151505151515051", 80);
+    EXPECT_EQ(over_speed_runs(over, 0, 8), 2);
+    EXPECT_EQ(over_speed_runs(over, 2, 8), 1);
+    EXPECT_EQ(over_speed_runs(over, 3, 3), 0);
 }
 
 QString numbers(const auto& values, int from, int count)

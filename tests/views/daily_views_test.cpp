@@ -564,21 +564,24 @@ TEST_F(DailyViews, NoDayOfACarWithoutALimitIsShownWhileTheStandardSpeedIsNoNumbe
     EXPECT_THAT(log.take().filter("standard speed"), testing::SizeIs(3));
 }
 
-TEST_F(DailyViews, AStillMinuteOrOneWithoutAReadingIsNeverOverALimitBelowZero)
+TEST_F(DailyViews, EveryReadingAboveALimitBelowZeroIsOverItButNoneWithoutAReading)
 {
     add_day();
     database.execute("UPDATE S_D1 SET D_F23 = '0'");
     database.execute("UPDATE S_D10 SET D_F4 = '-5'");
     app.Obj_Config.load_criteria(database);
 
-    // Only the 90 minutes driven are over the limit, in the report and in the graph alike.
-    EXPECT_EQ(column_of(open_report(), "VSFlexGrid4", 1).value(1), "90");
+    // The still minutes are over the limit too, and only the minute without a reading is not, in the report and in the
+    // graph alike.
+    auto& report = open_report();
+    screenshot(report, "frmReport_DriveDay1-limit-below-0");
+    EXPECT_EQ(column_of(report, "VSFlexGrid4", 1).value(1), "1439");
     auto& drives = open<Frm_daydrive>();
     query(drives, "03052024");
     click_cell(control<TextGrid>(drives, "VSFlexGrid1"), 0, 11);
     const auto* graph = app.windows().find<frmReport_Operation>();
     ASSERT_NE(graph, nullptr);
-    EXPECT_EQ(graph->values().value(7), "90");
+    EXPECT_EQ(graph->values().value(7), "1439");
 }
 
 TEST_F(DailyViews, ThePeriodListIsFilteredAndExported)
