@@ -2,18 +2,15 @@
 
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "platform/side_by_side.h"
 #include "tripdb/day_store.h"
 #include "tripdb/fleet.h"
 #include "tripdb/marks.h"
 #include "tripdb/samples.h"
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
-#include <mutex>
-#include <thread>
 
 namespace fenro {
 namespace {
@@ -108,47 +105,19 @@ void score_stretch(Database& reader, Stretch& stretch, const Choice& choice, con
     }
 }
 
-/// Works the figures of every stretch out on `workers` threads, each reading on a connection of its own, which sees
-/// only what is committed; `waiting` is called now and then until all are done.
+/// Works the figures of every stretch out on `workers` threads; `waiting` is called now and then until all are done.
 void score_stretches(Database& database, std::vector<Stretch>& stretches, const Choice& choice,
                      const Criteria& criteria, int workers, const std::function<void()>& waiting)
 {
     const SpeedLimits limits(database, criteria);
-    std::atomic<std::size_t> next = 0;
-    std::size_t done = 0;
-    std::mutex mutex;
-    std::condition_variable finished;
-    const auto finish = [&] {
-        const std::lock_guard lock(mutex);
-        if (++done == stretches.size())
-            finished.notify_one();
-    };
-    const auto work = [&] {
-        try {
-            Database reader(database.path(), Database::Access::ReadOnly);
-            for (std::size_t index; (index = next++) < stretches.size(); finish()) {
-                try {
-                    score_stretch(reader, stretches[index], choice, limits, criteria);
-                } catch (...) {
-                    stretches[index].error = std::current_exception();
-                }
-            }
-        } catch (...) { // without a connection, the stretches that are left fail
-            for (std::size_t index; (index = next++) < stretches.size(); finish())
-                stretches[index].error = std::current_exception();
-        }
-    };
-
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < std::clamp(workers, 1, std::max(1, static_cast<int>(stretches.size()))); ++thread)
-        threads.emplace_back(work);
-    for (std::unique_lock lock(mutex); done < stretches.size();) {
-        finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done == stretches.size(); });
-        if (waiting) {
-            lock.unlock();
-            waiting();
-            lock.lock();
-        }
+    SideBySideReads reads(database.path(), stretches.size(), workers, [&](Database& reader, std::size_t stretch) {
+        score_stretch(reader, stretches[stretch], choice, limits, criteria);
+    });
+    for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch) {
+        while (!reads.wait_for(stretch, std::chrono::milliseconds(20)))
+            if (waiting)
+                waiting();
+        stretches[stretch].error = reads.failure(stretch);
     }
 }
 

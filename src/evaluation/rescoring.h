@@ -2,10 +2,8 @@
 
 #include "common/config.h"
 #include "evaluation/month.h"
+#include "platform/side_by_side.h"
 
-#include <QThread>
-
-#include <algorithm>
 #include <functional>
 
 // Bringing the stored over-speed minutes and marks in line with the criteria. A run is one transaction, so a failure
@@ -17,19 +15,14 @@
 // come out the same whatever the number of workers.
 namespace fenro {
 
-inline int rescoring_workers()
-{
-    return std::min(QThread::idealThreadCount(), 12);
-}
-
 /// Scores every recorded day anew and gives their number. A day without per-minute speeds keeps its over-speed
 /// minutes; one that has no mark yet is scaled by the sum of its per-minute distances, and one that has is scaled by
 /// its summary's distance: when that is no number, the day keeps its figures and the log names it.
 int rescore_days(Database& database, const Criteria& criteria, const std::function<void()>& after_each_day = {},
-                 int workers = rescoring_workers());
+                 int workers = side_by_side_workers());
 
 /// Scores anew the month's days that have per-minute speeds, of the cars of `route` or of all.
 void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route,
-                   int workers = rescoring_workers());
+                   int workers = side_by_side_workers());
 
 } // namespace fenro

@@ -6,16 +6,10 @@
 #include "common/numbers.h"
 #include "statistics/day_record_row.h"
 
-#include <QThread>
-
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstring>
 #include <map>
-#include <mutex>
 #include <numeric>
-#include <thread>
 
 namespace fenro {
 namespace {
@@ -251,7 +245,6 @@ struct RecordRows::Stretch {
     std::vector<RowFigures> totals;
     std::vector<std::pair<int, QString>> failures;
     std::exception_ptr error;
-    bool done = false;
 
     void put_in_order()
     {
@@ -271,42 +264,17 @@ RecordRows::RecordRows(Database& database, const StatisticsRequest& request, con
         build.cars.emplace(car.code, car);
     const std::vector<KeyStretch> keys = stretches_of(database);
     stretches_.resize(keys.size());
-    workers = std::clamp(workers, 1, static_cast<int>(keys.size()));
-
-    std::atomic<std::size_t> next = 0;
-    std::mutex mutex;
-    std::condition_variable finished;
-    const auto work = [&] {
-        const auto finish = [&](Stretch& stretch) {
-            const std::lock_guard lock(mutex);
-            stretch.done = true;
-            finished.notify_one();
+    const auto work = [&](Database& reader, std::size_t index) {
+        Stretch& stretch = stretches_[index];
+        const auto add = [&](const PrintRow& row) {
+            stretch.rows.emplace_back(row);
+            if (is_total(request.kind))
+                stretch.totals.emplace_back(row);
         };
-        try {
-            Database reader(database.path(), Database::Access::ReadOnly);
-            for (std::size_t index; (index = next++) < keys.size();) {
-                Stretch& stretch = stretches_[index];
-                try {
-                    const auto add = [&](const PrintRow& row) {
-                        stretch.rows.emplace_back(row);
-                        if (is_total(request.kind))
-                            stretch.totals.emplace_back(row);
-                    };
-                    build.add_rows(reader, keys[index], add, [&](int location, const QString& description) {
-                        stretch.failures.emplace_back(location, description);
-                    });
-                    stretch.put_in_order();
-                } catch (...) {
-                    stretch.error = std::current_exception();
-                }
-                finish(stretch);
-            }
-        } catch (...) { // without a connection, the stretches that are left fail
-            for (std::size_t index; (index = next++) < keys.size();) {
-                stretches_[index].error = std::current_exception();
-                finish(stretches_[index]);
-            }
-        }
+        build.add_rows(reader, keys[index], add, [&](int location, const QString& description) {
+            stretch.failures.emplace_back(location, description);
+        });
+        stretch.put_in_order();
     };
 
     // While the workers go on, the stretches that are done are stored in their order, and their values let go. A day
@@ -327,27 +295,15 @@ RecordRows::RecordRows(Database& database, const StatisticsRequest& request, con
         }
     };
 
-    const auto is_done = [&](const Stretch& stretch) {
-        const std::lock_guard lock(mutex);
-        return stretch.done;
-    };
-
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < workers; ++thread)
-        threads.emplace_back(work);
-    try {
-        for (std::size_t stored = 0; stored < stretches_.size();) {
-            working();
-            std::unique_lock lock(mutex);
-            finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return stretches_[stored].done; });
-            for (lock.unlock(); stored < stretches_.size() && is_done(stretches_[stored]);)
-                store(stretches_[stored++]);
+    SideBySideReads reads(database.path(), keys.size(), workers, work);
+    for (std::size_t stored = 0; stored < stretches_.size();) {
+        working();
+        reads.wait_for(stored, std::chrono::milliseconds(20));
+        for (; stored < stretches_.size() && reads.wait_for(stored, std::chrono::milliseconds(0)); ++stored) {
+            stretches_[stored].error = reads.failure(stored);
+            store(stretches_[stored]);
         }
-    } catch (...) {
-        next = keys.size(); // the workers end with the stretch at hand
-        throw;
     }
-    threads.clear();
     in_order_ = in_order;
 
     // In the order of their codes, as the sorting of a print table would leave them.

@@ -2,10 +2,9 @@
 
 #include "common/config.h"
 #include "platform/database.h"
+#include "platform/side_by_side.h"
 #include "statistics/statistics_request.h"
 #include "statistics/statistics_tables.h"
-
-#include <QThread>
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +62,6 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
 /// `workers`. False when the table is left without a row.
 bool rebuild_statistics_table(Database& database, const StatisticsRequest& request, const Cls_Config& config,
                               const std::function<void()>& working, std::optional<RecordRows>& rows,
-                              int workers = std::min(QThread::idealThreadCount(), 12));
+                              int workers = side_by_side_workers());
 
 } // namespace fenro
