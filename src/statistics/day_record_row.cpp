@@ -26,8 +26,8 @@ QString fuel_rate_text(const Car& car, StatisticsKind kind)
 {
     if (car.fuel_rate.trimmed().isEmpty())
         return {};
-    return !is_total(kind) && is_numeric(car.fuel_rate) ? format_number(number_of(car.fuel_rate), "##,##0.00")
-                                                        : car.fuel_rate;
+    const std::optional<double> rate = fuel_rate(car.fuel_rate);
+    return !is_total(kind) && rate ? format_number(*rate, "##,##0.00") : car.fuel_rate;
 }
 
 } // namespace
