@@ -32,10 +32,11 @@ std::optional<QString> clashing_date(Database& database, const QString& driver)
 void move_days_to_car(Database& database, const QString& driver, const QString& car)
 {
     Transaction transaction(database);
-    // What the days booked goes with them, so that none is booked again; the cars' totals stay as they are. What a
-    // deleted day booked stays with its car, which it still counts on when it is read again.
-    database.execute("UPDATE OR REPLACE S_D17 SET D_F1 = ?2 || substr(D_F1,5) WHERE D_F1 IN (" +
-                         stored_days_of_driver() + ")",
+    // A re-keying books nothing and un-books nothing: the cars' totals stay, and so does every row of what the days
+    // booked. A moved day counts as booked under its new key as well, so that reading it again under either car books
+    // nothing; where the new key has a row already, a deleted day's of that car, the row keeps what that day booked.
+    database.execute("INSERT INTO S_D17 (D_F1, D_F2) SELECT ?2 || substr(D_F1,5), D_F2 FROM S_D17 WHERE D_F1 IN (" +
+                         stored_days_of_driver() + ") ON CONFLICT (D_F1) DO NOTHING",
                      {driver, car});
     for (const QString table : day_tables) {
         const QString car_field = table == "D_D1" ? ", D_F2 = ?2" : "";

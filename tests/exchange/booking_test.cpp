@@ -1,6 +1,7 @@
 #include "cardio/frm_pack_delete.h"
 #include "cardio/frm_pack_read1.h"
 #include "common/numbers.h"
+#include "exchange/form_change.h"
 #include "exchange/frm_db_main.h"
 #include "exchange/importing.h"
 #include "exchange/site.h"
@@ -100,6 +101,16 @@ struct Booking : testing::TestWithParam<Road>, Site {
         EXPECT_EQ(messages().size(), 2);
     }
 
+    /// The driver's days to another car, which its own pack then brings again under this one.
+    void move_driver()
+    {
+        auto& window = open<Form_change>();
+        type(window, "Text1", "0205");
+        type(window, "Text2", "0106");
+        click(window, "Command1");
+        EXPECT_THAT(messages(), ElementsAre("완료"));
+    }
+
     /// 30 km in the hour from 22:00, which the pack left empty.
     void read_card_hour()
     {
@@ -132,6 +143,7 @@ const Road roads[] = {
      },
      "1000"},
     {"ACardHour", [](Booking& site) { site.read_card_hour(); }, "6791"},
+    {"ARekeying", [](Booking& site) { site.move_driver(); }, "6491"},
 };
 
 TEST_P(Booking, ADayReceivedAgainAfterAnotherRoadWroteItCountsOnce)

@@ -10,6 +10,7 @@
 #include "support/controls.h"
 #include "texts/exchange.h"
 #include "tripdb/day_store.h"
+#include "tripdb/fleet.h"
 #include "tripdb/schema.h"
 
 #include <csignal>
@@ -139,35 +140,87 @@ TEST_F(Rekeying, AMovedDayTakesWhatItBookedAlongAndIsNotBookedAgain)
     EXPECT_THAT(database.column("SELECT quote(D_F24) FROM S_D1 ORDER BY D_F1"), ElementsAre("'2000'", "'0'"));
 }
 
-TEST_F(Rekeying, ADeletedDayStaysBookedOnItsCarWhileTheDriversOtherDaysMove)
-{
-    DayRecord day = {.CarCode = "2001", .DriveCode = "0301"};
-    const auto read_day = [&](const char* car, const char* date, const char* distance) {
-        day.CarCode = car;
-        day.StartDay = date;
-        day.Distance = distance;
+/// Driver 0301's days, read from the packs of cars 2001 and 2002.
+struct RekeyingBookings : Rekeying {
+    void read_day(const char* car, const char* date, const char* distance)
+    {
+        const DayRecord day = {.CarCode = car, .DriveCode = "0301", .StartDay = date, .Distance = distance};
         save_pack_day(database, day, app.Obj_Inspection, app.criteria());
-    };
+    }
+
+    void delete_days(const QString& mmddyyyy)
+    {
+        auto& window = open<frmPack_delete>();
+        type(window, "TDBDate1_0", mmddyyyy);
+        type(window, "TDBDate1_1", mmddyyyy);
+        dialogs.confirmations = {true};
+        click(window, "Cmd_delete");
+        EXPECT_EQ(messages().size(), 2);
+    }
+
+    void move_to(const QString& car)
+    {
+        auto& window = open<Form_change>();
+        type(window, "Text1", "0301");
+        type(window, "Text2", car);
+        click(window, "Command1");
+        EXPECT_THAT(messages(), ElementsAre("완료"));
+    }
+
+    /// Each car's total in 0.1 km, and the first and last of its countdowns in km.
+    QStringList booked()
+    {
+        return database.column("SELECT D_F1 || ' ' || S_D1.D_F24 || ' ' || S_D13.D_F2 || ' ' || S_D13.D_F12 FROM S_D1 "
+                               "JOIN S_D13 USING (D_F1) ORDER BY 1");
+    }
+
+    QStringList ledger() { return database.column("SELECT D_F1 || ' ' || D_F2 FROM S_D17 ORDER BY 1"); }
+};
+
+TEST_F(RekeyingBookings, AMovedDayReadAgainUnderEitherCarBooksNothing)
+{
     read_day("2001", "240320", "000100");
     read_day("2001", "240321", "000050");
-    auto& deletion = open<frmPack_delete>();
-    type(deletion, "TDBDate1_0", "03202024");
-    type(deletion, "TDBDate1_1", "03202024");
-    dialogs.confirmations = {true};
-    click(deletion, "Cmd_delete");
-    EXPECT_EQ(messages().size(), 2);
-    auto& window = open<Form_change>();
-    type(window, "Text1", "0301");
-    type(window, "Text2", "2002");
-    click(window, "Command1");
-    EXPECT_THAT(messages(), ElementsAre("완료"));
-    EXPECT_THAT(database.column("SELECT D_F1 || ' ' || D_F2 FROM S_D17 ORDER BY 1"),
-                ElementsAre("20010301240320 100", "20020301240321 50"));
+    register_pack_car(database, "2002", app.Obj_Inspection);
+    move_to("2002");
+    EXPECT_THAT(ledger(),
+                ElementsAre("20010301240320 100", "20010301240321 50", "20020301240320 100", "20020301240321 50"));
+    EXPECT_THAT(booked(), ElementsAre("2001 150 6985 159985", "2002 0 7000 160000"));
 
-    // Read again, neither day counts a second time on either car.
+    // Its own pack brings the day again under the old car, and then the new car reads it: three times each.
+    for (const char* car : {"2001", "2002"})
+        for (int read = 0; read < 3; ++read) {
+            read_day(car, "240321", "000050");
+            EXPECT_THAT(booked(), ElementsAre("2001 150 6985 159985", "2002 0 7000 160000")) << car << read;
+        }
+    EXPECT_EQ(ledger().size(), 4);
+}
+
+TEST_F(RekeyingBookings, ADeletedDayKeepsWhatItBookedWhetherTheDriversDaysMoveFromItsCarOrOntoItsKey)
+{
     read_day("2001", "240320", "000100");
-    read_day("2002", "240321", "000050");
-    EXPECT_THAT(database.column("SELECT D_F1 || ' ' || D_F24 FROM S_D1 ORDER BY 1"), ElementsAre("2001 150", "2002 0"));
+    read_day("2002", "240322", "000080");
+    delete_days("03202024");
+    delete_days("03222024");
+    read_day("2001", "240321", "000050");
+    read_day("2001", "240322", "000030");
+    EXPECT_THAT(booked(), ElementsAre("2001 180 6982 159982", "2002 80 6992 159992"));
+
+    move_to("2002");
+    EXPECT_THAT(ledger(), ElementsAre("20010301240320 100", "20010301240321 50", "20010301240322 30",
+                                      "20020301240321 50", "20020301240322 80"));
+    EXPECT_THAT(booked(), ElementsAre("2001 180 6982 159982", "2002 80 6992 159992"));
+
+    // Read again, no day counts a second time on either car: neither those that moved, nor the ones that were
+    // deleted.
+    for (int read = 0; read < 3; ++read) {
+        read_day("2001", "240320", "000100");
+        read_day("2001", "240321", "000050");
+        read_day("2001", "240322", "000030");
+        read_day("2002", "240321", "000050");
+        read_day("2002", "240322", "000080");
+        EXPECT_THAT(booked(), ElementsAre("2001 180 6982 159982", "2002 80 6992 159992")) << read;
+    }
 }
 
 } // namespace
