@@ -11,7 +11,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 namespace fenro {
@@ -222,10 +221,7 @@ void add_to_pack_distance(Database& database, const DayKey& day, const DayRecord
     const std::optional<qint64> recorded = day_tenths_km(pack.Distance);
     if (tenths_km <= 0 || !recorded)
         return;
-    qint64 distance = 0;
-    if (__builtin_add_overflow(*recorded, tenths_km, &distance))
-        distance = std::numeric_limits<qint64>::max();
-    database.update("D_D1", {{"D_F1", day.text()}, {"D_F8", distance}});
+    database.update("D_D1", {{"D_F1", day.text()}, {"D_F8", raised_tenths_km(*recorded, tenths_km)}});
     book_stored_day(database, day.text(), day.car);
 }
 

@@ -121,6 +121,14 @@ std::optional<qint64> day_tenths_km(std::string_view utf8)
     return day_tenths_km(QString::fromUtf8(utf8.data(), std::ssize(utf8)));
 }
 
+qint64 raised_tenths_km(qint64 distance, qint64 tenths_km)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(distance, tenths_km, &sum))
+        sum = tenths_km > 0 ? std::numeric_limits<qint64>::max() : 0;
+    return std::max<qint64>(sum, 0);
+}
+
 std::optional<double> day_km(QStringView text)
 {
     const std::optional<qint64> tenths = day_tenths_km(text);

@@ -43,6 +43,9 @@ QString number_text(double value);
 std::optional<qint64> day_tenths_km(QStringView text);
 /// The same of a text as the database gives it, in UTF-8.
 std::optional<qint64> day_tenths_km(std::string_view utf8);
+/// A distance in 0.1 km, such as a car's total or a day's, raised by `tenths_km`: never below 0, and never beyond what
+/// a whole number holds.
+qint64 raised_tenths_km(qint64 distance, qint64 tenths_km);
 /// The same in km.
 std::optional<double> day_km(QStringView text);
 /// The km of a distance in 0.1 km, read as a day's is, but nothing for an empty text too: a car without a total, or a

@@ -7,8 +7,6 @@
 #include "tripdb/schema.h"
 #include "tripdb/upload_months.h"
 
-#include <limits>
-
 namespace fenro {
 namespace {
 
@@ -107,15 +105,6 @@ void log_not_booked(const QString& figure, const QString& car, const QString& st
         QString("%1 of car %2 is no number (\"%3\"): it stays so, without %4").arg(figure, car, stored, booking));
 }
 
-/// The car's total raised by `tenths_km`, never below 0, and never beyond what a whole number holds.
-qint64 raised(qint64 total, qint64 tenths_km)
-{
-    qint64 sum = 0;
-    if (__builtin_add_overflow(total, tenths_km, &sum))
-        sum = tenths_km > 0 ? std::numeric_limits<qint64>::max() : 0;
-    return std::max<qint64>(sum, 0);
-}
-
 /// Raises the car's total and lowers its countdowns, which are in km. False when the car is not registered, which
 /// books nothing.
 bool book_distance(Database& database, const QString& car, qint64 tenths_km)
@@ -126,7 +115,7 @@ bool book_distance(Database& database, const QString& car, qint64 tenths_km)
     // Read as the windows read it; an empty total is none yet, which the first booking starts.
     if (const std::optional<qint64> tenths = day_tenths_km(*total))
         database.execute("UPDATE S_D1 SET D_F24 = ? WHERE D_F1 = ?",
-                         {QString::number(raised(*tenths, tenths_km)), car});
+                         {QString::number(raised_tenths_km(*tenths, tenths_km)), car});
     else
         log_not_booked("S_D1.D_F24", car, *total, QString::number(tenths_km) + " (0.1 km)");
 
