@@ -32,6 +32,8 @@ QString ProgramFolder::configured(const QString& section, const QString& key) co
 
 void ProgramFolder::complete() const
 {
+    // What lies in the folder is private through it.
+    make_private_folder(root_);
     for (const char* name : {".", "db", "Dat", "exp", "new", "recieve", "qdx", "fuelxls", "report"}) {
         make_folder(path(name));
         if (!QFileInfo(path(name)).isWritable())

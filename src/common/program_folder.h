@@ -24,7 +24,8 @@ public:
     /// A value of FENRO.INI, as in `configured("MAIN", "MAIN NUMBER")`; empty when it has none.
     QString configured(const QString& section, const QString& key) const;
 
-    /// Creates the folders and the configuration file where they are missing. Throws when it cannot be written to.
+    /// Creates the folders and the configuration file where they are missing; the folder itself, when it is made here,
+    /// is its owner's alone. Throws when it cannot be written to.
     void complete() const;
 
 private:

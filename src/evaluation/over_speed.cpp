@@ -21,11 +21,14 @@ QString time_text(qint64 minutes)
     return QString::number(minutes / 60) + ':' + zero_filled(minutes % 60, 2);
 }
 
-void add_day(OverSpeed& sum, const MinuteValues& speeds, const MinuteValues& metres, int standard_speed)
+/// The minutes over the standard speed, as every count of over-speed minutes takes them, each in the band of its speed.
+void add_day(OverSpeed& sum, QAnyStringView speed_text, const MinuteValues& metres, int standard_speed)
 {
+    const OverSpeedMinutes over = over_speeds(speed_text, standard_speed);
+    const MinuteValues speeds = minute_speeds(speed_text);
     for (int minute = 0; minute < minutes_per_day; ++minute) {
         const int band = std::min(speeds[minute] - standard_speed - 1, OverSpeed::exact_bands);
-        if (band < 0 || (band == OverSpeed::exact_bands && speeds[minute] >= implausible_speed))
+        if (!over[minute] || (band == OverSpeed::exact_bands && speeds[minute] >= implausible_speed))
             continue;
         ++sum.minutes[band];
         sum.metres += metres[minute];
@@ -69,7 +72,7 @@ std::optional<OverSpeed> OverSpeed_Car(Database& database, const QString& car, c
 
     std::optional<OverSpeed> sum;
     for (Recordset day = database.query(sql, {car, month.first_day(), month.last_day()}); day.next();)
-        add_day(sum ? *sum : sum.emplace(), minute_speeds(day.bytes(0)), minute_metres(day.bytes(1)), standard_speed);
+        add_day(sum ? *sum : sum.emplace(), day.bytes(0), minute_metres(day.bytes(1)), standard_speed);
     if (sum) // a card counts single metres, but distances are told in tenths of a km
         sum->metres = round_half_even(sum->metres / 100.0) * qint64{100};
     return sum;

@@ -69,8 +69,9 @@ void CompactADODB(const ProgramFolder& folder, const std::function<void()>& work
     const QByteArray origin = state_of(folder.database_file());
     Database database(folder.database_file());
     database.on_progress(working);
+    // The copy is readable by no one who cannot read the database, also while it is written.
+    create_empty_file(work_file, QFile::permissions(folder.database_file()));
     database.execute("VACUUM INTO ?", {work_file});
-    QFile::setPermissions(work_file, QFile::permissions(folder.database_file()));
 
     remove_file(waiting_copy(folder)); // an older copy must never pass under the new origin
     write_file(origin_file(folder), origin);

@@ -7,9 +7,12 @@
 #include <QSaveFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <utility>
 
 namespace fenro {
 namespace {
@@ -33,6 +36,19 @@ bool flush_to_disk(const QString& path)
 QString folder_of(const QString& path)
 {
     return QFileInfo(path).absolutePath();
+}
+
+mode_t mode_of(QFileDevice::Permissions permissions)
+{
+    constexpr std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    mode_t mode = 0;
+    for (const auto& [permission, bit] : bits)
+        if (permissions.testFlag(permission))
+            mode |= bit;
+    return mode;
 }
 
 } // namespace
@@ -72,6 +88,32 @@ void make_folder(const QString& path)
 {
     if (!QDir().mkpath(path))
         throw file_failure(path, qt_error_string());
+}
+
+void make_private_folder(const QString& path)
+{
+    make_folder(folder_of(path));
+    if (::mkdir(QFile::encodeName(path), S_IRWXU) == 0)
+        return;
+    const int error = errno;
+    if (error != EEXIST || !QFileInfo(path).isDir())
+        throw file_failure(path, qt_error_string(error));
+}
+
+void create_empty_file(const QString& path, QFileDevice::Permissions permissions)
+{
+    // The mask of the process can only take permissions away; the file gets exactly its own once it is there.
+    const mode_t mode = mode_of(permissions);
+    const int descriptor = ::open(QFile::encodeName(path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const bool created = descriptor >= 0 && ::fchmod(descriptor, mode) == 0;
+    const int error = errno;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!created) {
+        if (descriptor >= 0)
+            ::unlink(QFile::encodeName(path));
+        throw file_failure(path, qt_error_string(error));
+    }
 }
 
 QStringList list_files(const QString& folder, const QString& ending)

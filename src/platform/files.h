@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,14 @@ void replace_file(const QString& from, const QString& to);
 void remove_file(const QString& path);
 
 void make_folder(const QString& path);
+
+/// As `make_folder`, but when the folder itself is made here only its owner may enter it. One that exists keeps its
+/// permissions.
+void make_private_folder(const QString& path);
+
+/// Creates an empty file that bears `permissions` from its first moment, for a database to be filled: nobody else can
+/// read it before its content arrives. Throws when the path exists.
+void create_empty_file(const QString& path, QFileDevice::Permissions permissions);
 
 /// The full paths of the files in `folder` whose names end in `ending`, whatever the letter case, sorted by name.
 QStringList list_files(const QString& folder, const QString& ending = {});

@@ -35,8 +35,8 @@ MinuteValues minute_engine_speeds(QAnyStringView text);
 /// In km/h.
 SecondValues second_speeds(QAnyStringView text);
 
-/// Whether the over-speed analysis lists a minute of `speed` (as `minute_speeds` reads it): only a moving one is
-/// listed, and never one without a reading, even when a damaged limit lies below 0.
+/// Whether a day's over-speed event analysis lists a minute of `speed` (as `minute_speeds` reads it): only a moving one
+/// is listed, and never one without a reading, even when a damaged limit lies below 0.
 constexpr bool is_over_speed(int speed, int limit)
 {
     return speed > 0 && speed > limit;

@@ -93,11 +93,14 @@ void create_table(Database& database, const Table& table)
     database.execute(QString("CREATE TABLE %1 (%2)").arg(table.name, columns.join(", ")));
 }
 
-/// The file appears under its name only when it is complete.
-void create_database(const QString& path, void (*fill)(Database&))
+/// The file appears under its name only when it is complete. One that is `owner_only` is so from its first moment; its
+/// journal takes its permissions.
+void create_database(const QString& path, void (*fill)(Database&), bool owner_only)
 {
     const QString unfinished = path + ".new";
     remove_file(unfinished);
+    if (owner_only)
+        create_empty_file(unfinished, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     {
         Database database(unfinished);
         // Five per-minute strings fill a page of this size; a page of the usual size takes one.
@@ -176,7 +179,7 @@ QStringList columns_of(const QString& name)
 std::unique_ptr<Database> open_trip_database(const QString& path)
 {
     if (!QFileInfo::exists(path))
-        create_database(path, create_trip_tables);
+        create_database(path, create_trip_tables, true);
 
     auto database = std::make_unique<Database>(path);
     const int version = database->value("PRAGMA user_version").value_or("").toInt();
@@ -197,7 +200,7 @@ std::unique_ptr<Database> open_trip_database(const QString& path)
 
 void create_period_database(const QString& path)
 {
-    create_database(path, create_period_tables);
+    create_database(path, create_period_tables, false);
 }
 
 } // namespace fenro

@@ -19,9 +19,9 @@ inline constexpr std::array period_tables = {"D_D1", "D_D2", "D_D3", "D_D7", "D_
 QString field(int number);
 QStringList columns_of(const QString& table);
 
-/// Opens the trip database, which is created first when there is no such file and brought up to date, in one
-/// transaction, when it is older. A file that is damaged, is something else or comes from a later version is left as
-/// it is, and a Failure thrown. But for an upgrade, the time taken does not grow with it.
+/// Opens the trip database, which is created first, for its owner alone, when there is no such file and brought up to
+/// date, in one transaction, when it is older. A file that is damaged, is something else or comes from a later version
+/// is left as it is, and a Failure thrown. But for an upgrade, the time taken does not grow with it.
 std::unique_ptr<Database> open_trip_database(const QString& path);
 
 /// Creates or replaces a database with the empty `period_tables`.

@@ -1,4 +1,5 @@
 #include "evaluation/frm_overspeed.h"
+#include "evaluation/over_speed.h"
 #include "evaluation_test.h"
 #include "support/xlsx.h"
 #include "texts/standard.h"
@@ -97,6 +98,30 @@ TEST_F(OverSpeedWindow, TheSheetHoldsTheLastAnsweredQuery)
     EXPECT_THAT(sheet.row(6), IsEmpty());
     EXPECT_EQ(sheet.value("A7") + ' ' + sheet.value("N7") + ' ' + sheet.value("O7"), "Sub total 25:07 2451.8");
     EXPECT_EQ(sheet.number_format("O7"), R"(0.0"km")"); // as the strip shows 2451.8km
+}
+
+using OverSpeedBelowZero = EvaluationTest;
+
+TEST_F(OverSpeedBelowZero, AStillMinuteCountsAtItsSpeedAndOneWithoutAReadingNever)
+{
+    // The window takes no sign, but the analysis counts as every over-speed count does.
+    for (const char* car : {"0004", "0005", "0006"})
+        add_car(car, "7");
+    // An hour at 5 km/h, a minute without a reading that the recorder still gave a distance, and the rest of the day
+    // still.
+    add_speeds("00040011240501", QString("05").repeated(60) + "FF" + QString("00").repeated(1379));
+    add_distances("00040011240501", QString("01").repeated(60) + "10" + QString("00").repeated(1379));
+    add_speeds("00050011240501", "05FF"); // the 1438 minutes that the text lacks read 0
+    add_speeds("00060011240501", "");
+
+    const OverSpeedAnalysis analysis = analyse_over_speed(database, {"0004", "0005", "0006"}, {"2024/05"}, -1);
+    QStringList lines;
+    for (const QStringList& row : analysis.rows)
+        lines << row.join('|');
+    EXPECT_THAT(lines, ElementsAre("1|0004|22:59|0:00|0:00|0:00|0:00|1:00|0:00|0:00|0:00|0:00|0:00|23:59|6km",
+                                   "2|0005|23:58|0:00|0:00|0:00|0:00|0:01|0:00|0:00|0:00|0:00|0:00|23:59|0km",
+                                   "3|0006|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0:00|0km"));
+    EXPECT_EQ(analysis.total.texts().join('|'), "46:57|0:00|0:00|0:00|0:00|1:01|0:00|0:00|0:00|0:00|0:00|47:58|6km");
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "exchange/compaction.h"
+#include "platform/database.h"
 #include "platform/files.h"
 #include "shell/frm_splash.h"
 #include "shell/start_up.h"
@@ -7,10 +9,16 @@
 
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace fenro {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 struct StartUp : testing::Test {
     std::unique_ptr<Program> start() { return Main_Start(folder, dialogs); }
@@ -52,6 +60,52 @@ TEST_F(StartUp, TheFirstStartCreatesTheProgramFolderAndASecondRunIsRefused)
 
     EXPECT_FALSE(start());
     EXPECT_THAT(dialogs.take_messages(), ElementsAre(Text::AlreadyRunning.arg(folder.root())));
+}
+
+/// The permissions of a file or folder in octal, as "700".
+QString mode_of(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path), &status) == 0 ? QString::number(status.st_mode & 07777, 8) : "none";
+}
+
+TEST_F(StartUp, WhatTheFirstStartMakesOnlyItsOwnerCanRead)
+{
+    const auto app = start();
+    ASSERT_TRUE(app);
+    EXPECT_EQ(mode_of(folder.root()), "700");
+    EXPECT_EQ(mode_of(folder.database_file()), "600");
+
+    // SQLite gives the journal the database's permissions.
+    Transaction transaction(app->database());
+    app->database().execute("INSERT INTO S_D1 (D_F1) VALUES ('0001')");
+    EXPECT_EQ(mode_of(folder.database_file() + "-journal"), "600");
+}
+
+TEST_F(StartUp, AFolderOrDatabaseThatExistsKeepsItsPermissions)
+{
+    make_folder(folder.root());
+    QFile::setPermissions(folder.root(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    auto app = start();
+    EXPECT_EQ(mode_of(folder.root()), "750");
+    EXPECT_EQ(mode_of(folder.database_file()), "600"); // made here, so private in any folder
+
+    app.reset();
+    QFile::setPermissions(folder.database_file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    app = start();
+    app->database().execute_script("WITH RECURSIVE car(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM car WHERE n < 2000) "
+                                   "INSERT INTO S_D1 (D_F1) SELECT n FROM car");
+    // The compacted copy has the database's permissions from its first page on, and keeps them when it takes its place.
+    QStringList copy_modes;
+    CompactADODB(folder, [&] { copy_modes << mode_of(folder.path("db/Temp.mdb")); });
+    EXPECT_THAT(copy_modes, AllOf(Not(IsEmpty()), Each(QString("640"))));
+    app.reset();
+    app = start();
+    ASSERT_TRUE(app);
+    EXPECT_FALSE(QFile::exists(waiting_copy(folder)));
+    EXPECT_EQ(mode_of(folder.database_file()), "640");
+    EXPECT_EQ(mode_of(folder.root()), "750");
 }
 
 TEST_F(StartUp, TheConfigurationFileIsCheckedAndNeverWritten)

@@ -27,16 +27,24 @@ TEST(Samples, EveryReadingAboveTheLimitCountsAndNoneWithoutAReading)
     const QString speeds = "00FF0506  0700" + QString("00").repeated(1433);
     const struct {
         QString speeds;
-        int limit, minutes, runs;
+        int limit;
+        const char* first_minutes; // "+" for a minute over the limit
+        int minutes, runs;
     } cases[] = {
-        {speeds, -5, 1439, 1}, {speeds, 0, 3, 1},     {speeds, 5, 2, 0}, {speeds, 7, 0, 0},
-        {"0700", -5, 1440, 1}, {"07FF", -5, 1439, 1}, {"", -5, 0, 0},    {QString("FF").repeated(1440), -5, 0, 0},
+        {speeds, -5, "+.++++++", 1439, 1}, {speeds, 0, "..++.+..", 3, 1},
+        {speeds, 5, "...+.+..", 2, 0},     {speeds, 7, "........", 0, 0},
+        {"0700", -5, "++++++++", 1440, 1}, {"07FF", -5, "+.++++++", 1439, 1},
+        {"", -5, "........", 0, 0},        {QString("FF").repeated(1440), -5, "........", 0, 0},
     };
     for (const auto& c : cases) {
         const OverSpeedMinutes over = over_speeds(c.speeds, c.limit);
-        EXPECT_EQ(over_speed_minutes(c.speeds, c.limit), c.minutes) << c.speeds.left(14).toStdString() << c.limit;
-        EXPECT_EQ(int(over.count()), c.minutes) << c.limit;
-        EXPECT_EQ(over_speed_runs(over), c.runs) << c.speeds.left(14).toStdString() << ' ' << c.limit;
+        QString first_minutes;
+        for (int minute = 0; minute < 8; ++minute)
+            first_minutes += over[minute] ? '+' : '.';
+        const std::string name = c.speeds.left(14).toStdString() + ' ' + std::to_string(c.limit);
+        EXPECT_EQ(first_minutes, c.first_minutes) << name;
+        EXPECT_EQ(over_speed_minutes(c.speeds, c.limit), c.minutes) << name;
+        EXPECT_EQ(over_speed_runs(over), c.runs) << name;
     }
     // Runs within a stretch of the day, as a trip takes them: one that the stretch cuts to a minute is none.
     const OverSpeedMinutes over = over_speeds("505151505151515051", 80);
