@@ -7,21 +7,6 @@
 #include <utility>
 
 namespace fenro {
-std::optional<double> grouped_number(QStringView text)
-{
-    text = text.trimmed();
-    if (!text.contains(','))
-        return to_number(text);
-    const qsizetype sign = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
-    const qsizetype point = text.indexOf('.');
-    if (point >= 0 && text.sliced(point).contains(','))
-        return std::nullopt;
-    const QList<QStringView> groups = text.sliced(sign, (point < 0 ? text.size() : point) - sign).split(',');
-    const bool grouped =
-        !groups.front().isEmpty() && groups.front().size() <= 3 &&
-        std::all_of(groups.begin() + 1, groups.end(), [](QStringView group) { return group.size() == 3; });
-    return grouped ? to_number(text.toString().remove(',')) : std::nullopt;
-}
 
 bool is_numeric(QStringView text)
 {

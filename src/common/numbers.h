@@ -13,9 +13,6 @@ namespace fenro {
 
 /// Whether `to_number` reads the text as a number.
 bool is_numeric(QStringView text);
-/// As `to_number`, and also a number whose thousands are grouped as a format pattern groups them: "1,234.50", not
-/// "1,5".
-std::optional<double> grouped_number(QStringView text);
 /// Whether the text is not empty and holds 0..9 only.
 bool is_digits(QStringView text);
 

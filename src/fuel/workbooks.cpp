@@ -21,6 +21,28 @@ std::vector<SheetColumn> numbered_columns(const QStringList& headings, const std
     return columns;
 }
 
+/// A line's cells from `first` on. A figure is a number exactly where `MileageLine::number` reads one, as the sums do,
+/// and shows as many decimals as its text; any other text is written as it stands, also where it spells a number
+/// ("1,234").
+std::vector<CellValue> cells_of(const MileageLine& line, int first)
+{
+    std::vector<CellValue> cells;
+    for (int column = first; column < line.cells.size(); ++column) {
+        const QString text = line.cells[column].trimmed();
+        const std::optional<double> number = line.number(MileageLine::Column(column));
+        if (column < MileageLine::Km) {
+            cells.emplace_back(line.cells[column]);
+        } else if (!number) {
+            cells.push_back(CellValue::as_written(line.cells[column]));
+        } else {
+            const qsizetype point = text.indexOf('.');
+            CellValue& figure = cells.emplace_back(*number, point < 0 ? 0 : text.size() - point - 1);
+            figure.grouped = false;
+        }
+    }
+    return cells;
+}
+
 struct MileageSums {
     double km = 0;
     double litres = 0;
@@ -79,7 +101,7 @@ Workbook month_sheet_workbook(const CarMonth& choice, const MileageLines& lines)
 
     MileageSums sums;
     for (const MileageLine& line : lines) {
-        book.append_texts(line.cells.mid(1));
+        book.append(cells_of(line, MileageLine::Date));
         sums.add(line);
     }
     book.append({});
@@ -106,7 +128,9 @@ Workbook mileage_search_workbook(const MileageSearch& search, const MileageLines
 
     MileageSums sums;
     for (int sequence = 0; const MileageLine& line : lines) {
-        book.append_texts(QStringList{QString::number(++sequence)} + line.cells);
+        std::vector<CellValue> cells = cells_of(line, MileageLine::CarCode);
+        cells.insert(cells.begin(), QString::number(++sequence));
+        book.append(std::move(cells));
         if (line.number(MileageLine::Km) && line.number(MileageLine::Litres) && line.number(MileageLine::KmPerLitre))
             sums.add(line);
     }

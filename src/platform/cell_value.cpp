@@ -100,6 +100,13 @@ CellValue::CellValue(const QDateTime& moment)
                     : CellValue(moment.toString(Qt::ISODate));
 }
 
+CellValue CellValue::as_written(QString text)
+{
+    CellValue value(std::move(text));
+    value.converts = false;
+    return value;
+}
+
 CellValue CellValue::parse(const QString& text, CellKind kind)
 {
     if (kind == CellKind::Text)

@@ -57,6 +57,9 @@ struct CellValue {
     /// The value of that kind which `text` spells, a number shown as it is written, with as many decimals and with or
     /// without groups of thousands; else the text itself.
     static CellValue parse(const QString& text, CellKind kind);
+    /// The text itself in a column of any kind, also where it spells a value of that kind: a figure that a report holds
+    /// as none ("1,234" where it reads no number) is no number in the sheet either.
+    static CellValue as_written(QString text);
 
     QString text;
     /// For dates and times, days since 1899-12-30, as spreadsheets count them.
@@ -65,6 +68,8 @@ struct CellValue {
     std::optional<std::uint8_t> decimals;
     /// Whether a number shows its thousands apart. One that a text spells does so when the text did.
     bool grouped = true;
+    /// Whether a text in a sheet's table is converted by the kind of its column.
+    bool converts = true;
 
 private:
     CellValue(CellKind kind, double seconds);

@@ -30,7 +30,7 @@ bool has_groups(const SheetTemplate& layout)
 CellValue in_column(CellValue value, const SheetColumn& column)
 {
     const auto own_decimals = value.decimals;
-    if (value.kind == CellKind::Text) {
+    if (value.kind == CellKind::Text && value.converts) {
         if (value.text.endsWith(column.unit))
             value.text.chop(column.unit.size());
         value = CellValue::parse(value.text, column.kind);

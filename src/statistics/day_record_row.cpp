@@ -21,12 +21,12 @@ QString stamp(const QString& date, const QString& hhmm, StatisticsKind kind)
     return (is_total(kind) ? date : Date_To_MD(date) + ' ') + Time_To_HM(hhmm);
 }
 
-/// The car's own fuel mileage, which a car without one lacks: no usual rate stands in for it here.
-QString fuel_rate_text(const Car& car, StatisticsKind kind)
+/// The car's own fuel mileage, `rate` as read from its text, which a car without one lacks: no usual rate stands in for
+/// it here.
+QString fuel_rate_text(const Car& car, const std::optional<double>& rate, StatisticsKind kind)
 {
     if (car.fuel_rate.trimmed().isEmpty())
         return {};
-    const std::optional<double> rate = fuel_rate(car.fuel_rate);
     return !is_total(kind) && rate ? format_number(*rate, "##,##0.00") : car.fuel_rate;
 }
 
@@ -64,40 +64,86 @@ std::optional<UnreadField> unread_field(const DayRecord& day)
     return std::nullopt;
 }
 
-std::optional<PrintRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
-                                        const Cls_Config& config)
+std::optional<double> RecordFigures::of(RecordField field) const
+{
+    switch (field) {
+    case RF_DRIVING_MINUTES:
+        return driving_minutes;
+    case RF_STOPPED_MINUTES:
+        return stopped_minutes;
+    case RF_TOTAL_MINUTES:
+        return total_minutes;
+    case RF_KM:
+        return tenths_km / 10.0;
+    case RF_KM_PER_LITRE:
+        return km_per_litre;
+    case RF_OVER_SPEED_MINUTES:
+        return over_speed_minutes;
+    case RF_ACCELERATIONS:
+        return accelerations;
+    case RF_BRAKINGS:
+        return brakings;
+    case RF_LONG_OVER_SPEEDS:
+        return long_over_speeds;
+    case RF_OVER_REVVING:
+        return over_revving;
+    case RF_MARK:
+        return mark;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<RecordRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
+                                         const Cls_Config& config)
 {
     const Criteria criteria = config.criteria();
-    const DayFigures figures = day.figures(over_speed_minutes(day.Sec_Data, report_speed_limit(car, criteria)));
-    const std::optional<int> mark = evaluation_mark(figures, criteria);
+    const DayFigures day_figures = day.figures(over_speed_minutes(day.Sec_Data, report_speed_limit(car, criteria)));
+    const std::optional<int> mark = evaluation_mark(day_figures, criteria);
     const std::optional<QString> start = day_time(day.StartTime), end = day_time(day.EndTime);
-    if (!figures.distance_tenths_km || !mark || !start || !end)
+    if (!day_figures.distance_tenths_km || !mark || !start || !end)
         return std::nullopt;
     const int driving = driving_minutes(minute_speeds(day.Sec_Data), config.NonDrive_Minutes);
     const int stopped = std::max(0, length_in_minutes(day, *start, *end) - driving);
+    const RecordFigures figures{
+        .driving_minutes = driving,
+        .stopped_minutes = stopped,
+        .total_minutes = driving + stopped,
+        .tenths_km = *day_figures.distance_tenths_km,
+        .km_per_litre = fuel_rate(car.fuel_rate),
+        .over_speed_minutes = day_figures.over_speed_minutes,
+        .accelerations = day_figures.sudden_accelerations,
+        .brakings = day_figures.sudden_brakings,
+        .long_over_speeds = day_figures.long_over_speeds,
+        .over_revving = 0,
+        .mark = *mark,
+        .period_days = request.kind == ST_CAR_TOTAL
+                           ? static_cast<int>(request.scope.period.begin.daysTo(request.scope.period.end) + 1)
+                           : 0,
+    };
     const std::pair<RecordField, int> counts[] = {
-        {RF_DRIVING_MINUTES, driving},
-        {RF_STOPPED_MINUTES, stopped},
-        {RF_TOTAL_MINUTES, driving + stopped},
+        {RF_DRIVING_MINUTES, figures.driving_minutes},
+        {RF_STOPPED_MINUTES, figures.stopped_minutes},
+        {RF_TOTAL_MINUTES, figures.total_minutes},
         {RF_OVER_SPEED_MINUTES, figures.over_speed_minutes},
-        {RF_ACCELERATIONS, figures.sudden_accelerations},
-        {RF_BRAKINGS, figures.sudden_brakings},
+        {RF_ACCELERATIONS, figures.accelerations},
+        {RF_BRAKINGS, figures.brakings},
         {RF_LONG_OVER_SPEEDS, figures.long_over_speeds},
-        {RF_OVER_REVVING, 0},
-        {RF_MARK, *mark},
+        {RF_OVER_REVVING, figures.over_revving},
+        {RF_MARK, figures.mark},
     };
 
     PrintRow row{minutes_per_day, day.CarCode, day.DriveCode, stamp(day.StartDay, *start, request.kind)};
     row.set(RF_END, stamp(day.EndDay, *end, request.kind));
     for (const auto& [field, count] : counts)
         row.set(field, QString::number(count));
-    row.set(RF_KM, number_text(*figures.distance_tenths_km / 10.0));
-    row.set(RF_KM_PER_LITRE, fuel_rate_text(car, request.kind));
+    row.set(RF_KM, number_text(figures.tenths_km / 10.0));
+    row.set(RF_KM_PER_LITRE, fuel_rate_text(car, figures.km_per_litre, request.kind));
     row.set(RF_PACK_SERIAL, day.SysSerialNumber);
     row.set(RF_MACHINE_NUMBER, day.SysMachineNum);
     if (request.kind == ST_CAR_TOTAL)
-        row.set(RF_PERIOD_DAYS, QString::number(request.scope.period.begin.daysTo(request.scope.period.end) + 1));
-    return row;
+        row.set(RF_PERIOD_DAYS, QString::number(figures.period_days));
+    return RecordRow{std::move(row), figures};
 }
 
 } // namespace fenro

@@ -45,9 +45,38 @@ struct UnreadField {
 /// that is no number. Nothing for a day whose row can be made.
 std::optional<UnreadField> unread_field(const DayRecord& day);
 
+/// The figures of a day's row as numbers, made with its texts. The sums, the means and a sheet's number cells take
+/// these, never the texts, which show them.
+struct RecordFigures {
+    int driving_minutes = 0;
+    int stopped_minutes = 0;
+    int total_minutes = 0;
+    qint64 tenths_km = 0;
+    /// The car's own rate as `fuel_rate` reads it. Nothing for a car without one, or one whose rate the register holds
+    /// as no number ("1,234", "1e3"): its row shows the text as stored, and no sum or mean counts it.
+    std::optional<double> km_per_litre;
+    int over_speed_minutes = 0;
+    int accelerations = 0;
+    int brakings = 0;
+    int long_over_speeds = 0;
+    int over_revving = 0;
+    int mark = 0;
+    /// In the totals of the cars only; 0 elsewhere.
+    int period_days = 0;
+
+    /// That of a field from RF_DRIVING_MINUTES to RF_MARK, the distance in km; nothing where the row holds no figure.
+    std::optional<double> of(RecordField field) const;
+};
+
+/// A day's row of the print table and its figures.
+struct RecordRow {
+    PrintRow texts;
+    RecordFigures figures;
+};
+
 /// Counts the over-speed minutes and works out the mark anew, by the limit of the day's car. Throws a Failure when that
 /// limit is not known, so that the report has no output. A day that has an `unread_field` has no row.
-std::optional<PrintRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
-                                        const Cls_Config& config);
+std::optional<RecordRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
+                                         const Cls_Config& config);
 
 } // namespace fenro

@@ -200,20 +200,20 @@ void frmReport_Reference::make_report(const ReportScope& scope)
         app_.dialogs().inform(is_total(kind()) && grid_->row_count() == 0 ? Text::NoRelevantData : Text::NoData);
 }
 
-// The totals take the rows of the print table as they were worked out, which saves reading them back.
+// The tables take the rows of the print table with their figures as they were worked out: a figure is never read
+// back from the text that shows it.
 void frmReport_Reference::show_print_table(const ReportScope& scope, const RecordRows& rows)
 {
-    Database& database = app_.database();
     if (kind() == ST_DRIVER_DAY)
-        show_table(scope, driver_day_table(read_print_table(database)), Excel_Driver_Day);
+        show_table(scope, driver_day_table(rows.days()), Excel_Driver_Day);
     else if (kind() == ST_DRIVER_TOTAL)
         show_table(scope, driver_totals(rows), Excel_Driver_Total);
     else if (kind() == ST_CAR_DAY)
-        show_table(scope, car_day_table(read_print_table(database)), Excel_Car_Day);
+        show_table(scope, car_day_table(rows.days()), Excel_Car_Day);
     else if (kind() == ST_CAR_TOTAL)
         show_table(scope, car_total_table(rows.totals()), Excel_Car_Total);
     else
-        show_speed_bands(scope, read_print_table(database));
+        show_speed_bands(scope, read_print_table(app_.database()));
 }
 
 StatisticsTable frmReport_Reference::driver_totals(const RecordRows& rows) const

@@ -115,14 +115,15 @@ PrintRows speed_band_rows(DayRecord day, const Recordset& days, const Failed& fa
 }
 
 /// The day's row, unless a time or its distance cannot be read: then it has none, which is a failure of the build.
-PrintRows record_rows(const DayRecord& day, const Recordset& days, const Car& car, const StatisticsRequest& request,
-                      const Cls_Config& config, const Failed& failed)
+std::optional<RecordRow> record_row(const DayRecord& day, const Recordset& days, const Car& car,
+                                    const StatisticsRequest& request, const Cls_Config& config, const Failed& failed)
 {
-    if (std::optional<PrintRow> row = CAL_RECORD_DATA(day, car, request, config))
-        return {std::move(*row)};
-    const UnreadField unread = unread_field(day).value();
-    failed(1064, QString("%1 of %2 is %3").arg(unread.field, days.text(0), unread.reading));
-    return {};
+    std::optional<RecordRow> row = CAL_RECORD_DATA(day, car, request, config);
+    if (!row) {
+        const UnreadField unread = unread_field(day).value();
+        failed(1064, QString("%1 of %2 is %3").arg(unread.field, days.text(0), unread.reading));
+    }
+    return row;
 }
 
 bool has_parity(const QString& day_key, DayParity parity)
@@ -136,9 +137,13 @@ struct Build {
     const Cls_Config& config;
     std::map<QString, Car> cars;
 
-    /// Adds the rows of the days in `stretch`, in their order, read from `database`, and calls `working` for each day.
-    void add_rows(
-        Database& database, const KeyStretch& stretch, const std::function<void(PrintRow)>& add, const Failed& failed,
+    /// What a day's rows are made of: the day, its row of `select_days`, and its car.
+    using Visit = std::function<void(const DayRecord& day, const Recordset& days, const Car& car)>;
+
+    /// Visits the days in `stretch` that give the request a row, in their order, read from `database`, and calls
+    /// `working` for each day.
+    void for_each_day(
+        Database& database, const KeyStretch& stretch, const Visit& visit,
         const std::function<void()>& working = [] {}) const
     {
         const bool bands = request.kind == ST_CAR_SPEED_RATE;
@@ -155,9 +160,7 @@ struct Build {
                 continue;
             if (car->second.records_on_card())
                 day.SysSerialNumber = day.SysMachineNum = no_serial_number;
-            for (PrintRow& row : bands ? speed_band_rows(day, days, failed)
-                                       : record_rows(day, days, car->second, request, config, failed))
-                add(std::move(row));
+            visit(day, days, car->second);
         }
     }
 };
@@ -236,12 +239,13 @@ private:
     std::string packed_;
 };
 
-/// What a stretch of days gives: its rows in the order of their codes, with what the totals take of them, its failures
-/// in their order, and what ended it early.
+/// What a stretch of days gives: its rows in the order of their codes, with what a report of days or the totals take of
+/// them, its failures in their order, and what ended it early.
 struct RecordRows::Stretch {
     std::vector<StoredRow> rows;
     /// The places of the rows in `rows`, in the order of their codes and, within the same codes, of their keys.
     std::vector<std::uint32_t> order;
+    std::vector<RecordRow> days;
     std::vector<RowFigures> totals;
     std::vector<std::pair<int, QString>> failures;
     std::exception_ptr error;
@@ -266,13 +270,18 @@ RecordRows::RecordRows(Database& database, const StatisticsRequest& request, con
     stretches_.resize(keys.size());
     const auto work = [&](Database& reader, std::size_t index) {
         Stretch& stretch = stretches_[index];
-        const auto add = [&](const PrintRow& row) {
-            stretch.rows.emplace_back(row);
-            if (is_total(request.kind))
-                stretch.totals.emplace_back(row);
-        };
-        build.add_rows(reader, keys[index], add, [&](int location, const QString& description) {
+        const auto failed = [&](int location, const QString& description) {
             stretch.failures.emplace_back(location, description);
+        };
+        build.for_each_day(reader, keys[index], [&](const DayRecord& day, const Recordset& days, const Car& car) {
+            std::optional<RecordRow> row = record_row(day, days, car, request, config, failed);
+            if (!row)
+                return;
+            stretch.rows.emplace_back(row->texts);
+            if (is_total(request.kind))
+                stretch.totals.emplace_back(*row);
+            else
+                stretch.days.push_back(std::move(*row));
         });
         stretch.put_in_order();
     };
@@ -312,6 +321,9 @@ RecordRows::RecordRows(Database& database, const StatisticsRequest& request, con
             order_.push_back({stretch, row});
     if (!in_order)
         std::ranges::stable_sort(order_, {}, [&](const Place& place) { return stored_row(place).codes(); });
+    for (const Place& place : order_)
+        if (Stretch& stretch = stretches_[place.stretch]; !stretch.days.empty())
+            days_.push_back(std::move(stretch.days[place.row]));
 }
 
 RecordRows::~RecordRows() = default;
@@ -341,8 +353,11 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
         const auto failed = [&](int location, const QString& description) {
             Error_Location(location, description, here);
         };
-        build.add_rows(
-            database, {}, [&](const PrintRow& row) { add_print_row(database, row); }, failed, working);
+        const auto add_band_rows = [&](const DayRecord& day, const Recordset& days, const Car&) {
+            for (const PrintRow& row : speed_band_rows(day, days, failed))
+                add_print_row(database, row);
+        };
+        build.for_each_day(database, {}, add_band_rows, working);
         sort_print_table_by_codes(database);
         return;
     }

@@ -26,6 +26,8 @@ public:
                const std::function<void()>& working, int workers);
     ~RecordRows();
 
+    /// The rows of a report of days with their figures, in the order of the print table; none for the totals.
+    const std::vector<RecordRow>& days() const { return days_; }
     /// What the totals take of the rows, in the order of the print table; nothing for a report of days.
     TotalRows totals() const;
 
@@ -47,6 +49,7 @@ private:
     std::vector<Place> order_;
     /// Whether they were stored in the order of their codes.
     bool in_order_ = true;
+    std::vector<RecordRow> days_;
 };
 
 /// Completes the print table for the request from `rows` of the same request, which have stored the day rows: it logs

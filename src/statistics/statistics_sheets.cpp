@@ -27,14 +27,17 @@ SheetTemplate sheet_template(const QString& name, const ReportLayout& layout, in
     return sheet;
 }
 
-/// A figure keeps its whole precision, and shows the decimals that it has in the preview. The table holds its figures
-/// as numbers: a text is written as it stands, also where it looks like one ("1e3").
+/// A figure keeps its whole precision, and shows the decimals that it has in the preview. The table holds a figure as a
+/// number exactly where its sums count it, so a text in a figure's column is written as it stands, also where it spells
+/// a number ("1,234", "1e3"): the column's numbers add up to its sum.
 CellValue sheet_cell(const QVariant& cell, const ReportColumn& column)
 {
+    if (column.format.isEmpty())
+        return cell.toString();
     bool is_number = false;
     const double number = cell.toDouble(&is_number);
-    if (!is_number || cell.typeId() == QMetaType::QString || column.format.isEmpty())
-        return cell.toString();
+    if (!is_number || cell.typeId() == QMetaType::QString)
+        return CellValue::as_written(cell.toString());
     if (column.format == minutes_format)
         return std::chrono::minutes(round_half_even(number));
     return {number, format_number(number, column.format.toStdString()).section('.', 1).size()};

@@ -5,8 +5,6 @@
 #include "texts/standard.h"
 #include "tripdb/fleet.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <map>
 #include <set>
@@ -34,32 +32,14 @@ constexpr std::pair<RecordField, const char*> figure_names[] = {
 /// The length of the date that a total report's stamps begin with.
 constexpr int date_length = 6;
 
-/// The fuel mileage as a day row writes it: grouped thousands and two decimals ("1,234.50").
-bool is_masked_fuel_rate(const QString& text)
-{
-    static const QRegularExpression masked("^-?\\d{1,3}(,\\d{3})+\\.\\d\\d$");
-    return masked.match(text).hasMatch();
-}
-
-/// A figure of a row, whose thousands may be grouped ("1,234.50"). Nothing for a cell that holds none, such as the
-/// mileage of a car that has no fuel mileage or one whose text the row keeps as it stands ("1e3"). A fuel mileage is
-/// read as the car's rate is everywhere, so that a total row's "1,234", which the register holds as no rate, is none.
-std::optional<double> figure_of(const PrintRow& row, RecordField field)
-{
-    const QString text = row.text(field);
-    if (field == RF_KM_PER_LITRE && !is_masked_fuel_rate(text))
-        return fuel_rate(text);
-    return grouped_number(text);
-}
-
 /// Sums up some rows. A figure is summed and averaged over the rows that have it; without any, its cells stay empty.
 class Tally {
 public:
-    void add(const RowFigures& row)
+    void add(const RecordFigures& row)
     {
         ++count_;
         for (const auto& [field, name] : figure_names) {
-            if (const std::optional<double> figure = row.figure(field)) {
+            if (const std::optional<double> figure = row.of(field)) {
                 sums_[field] += *figure;
                 ++counts_[field];
             }
@@ -109,9 +89,9 @@ struct Block {
 
     void add(const RowFigures& row)
     {
-        tally.add(row);
+        tally.add(row.figures);
         dates.insert(row.date);
-        period_days = row.period_days;
+        period_days = row.figures.period_days;
         last_end = std::max(last_end, row.dated_end);
     }
 
@@ -153,12 +133,13 @@ StatisticsTable table_of(const QString& layout, const std::vector<Line>& lines)
     return table;
 }
 
-StatisticsTable daily_table(const QString& layout, const PrintRows& rows, const QString& sum_label)
+/// A figure's cell is its number where the sums count it, and the row's text where they do not ("1,234").
+StatisticsTable daily_table(const QString& layout, const std::vector<RecordRow>& rows, const QString& sum_label)
 {
     std::vector<Line> lines;
     Tally tally;
-    for (const PrintRow& row : rows) {
-        tally.add(RowFigures(row));
+    for (const auto& [row, figures] : rows) {
+        tally.add(figures);
         Line line = {{"number", tally.count()},
                      {"car", row.car},
                      {"driver", row.driver},
@@ -166,7 +147,7 @@ StatisticsTable daily_table(const QString& layout, const PrintRows& rows, const 
                      {"start", row.day.section(' ', 1)},
                      {"end", row.text(RF_END).section(' ', 1)}};
         for (const auto& [field, name] : figure_names) {
-            const std::optional<double> figure = figure_of(row, field);
+            const std::optional<double> figure = figures.of(field);
             line[name] = figure ? QVariant(*figure) : QVariant(row.text(field));
         }
         lines.push_back(line);
@@ -178,22 +159,19 @@ StatisticsTable daily_table(const QString& layout, const PrintRows& rows, const 
 
 } // namespace
 
-RowFigures::RowFigures(const PrintRow& row)
-    : car(row.car), driver(row.driver), date(row.day.left(date_length).toInt()),
-      period_days(integer_of(row.text(RF_PERIOD_DAYS)))
+RowFigures::RowFigures(const RecordRow& row)
+    : car(row.texts.car), driver(row.texts.driver), date(row.texts.day.left(date_length).toInt()), figures(row.figures)
 {
-    if (const QString end = row.text(RF_END); is_digits(end.left(date_length)))
+    if (const QString end = row.texts.text(RF_END); is_digits(end.left(date_length)))
         dated_end = end;
-    for (const auto& [field, name] : figure_names)
-        figures_[field - RF_DRIVING_MINUTES] = figure_of(row, field);
 }
 
-StatisticsTable driver_day_table(const PrintRows& rows)
+StatisticsTable driver_day_table(const std::vector<RecordRow>& rows)
 {
     return daily_table("driver_day", rows, "합 계");
 }
 
-StatisticsTable car_day_table(const PrintRows& rows)
+StatisticsTable car_day_table(const std::vector<RecordRow>& rows)
 {
     return daily_table("car_day", rows, "합계");
 }

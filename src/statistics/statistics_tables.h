@@ -3,7 +3,6 @@
 #include "platform/report/report_table.h"
 #include "statistics/day_record_row.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -15,26 +14,21 @@ struct StatisticsTable {
     ReportData data;
 };
 
-// A line for each row, then the sums and the averages of the rows.
-StatisticsTable driver_day_table(const PrintRows& rows);
-StatisticsTable car_day_table(const PrintRows& rows);
+// A line for each row, in their order, then the sums and the averages of the rows.
+StatisticsTable driver_day_table(const std::vector<RecordRow>& rows);
+StatisticsTable car_day_table(const std::vector<RecordRow>& rows);
 
-/// What the tables take of a row of the print table, read as they read it.
+/// What the totals take of a day's row.
 struct RowFigures {
     QString car;
     QString driver;
     /// The YYMMDD that its start begins with, as a number.
     int date = 0;
-    int period_days = 0;
     /// Its end, when that begins with a date; empty otherwise.
     QString dated_end;
+    RecordFigures figures;
 
-    explicit RowFigures(const PrintRow& row);
-    /// Of a field from RF_DRIVING_MINUTES to RF_MARK; nothing where the row holds no figure.
-    std::optional<double> figure(RecordField field) const { return figures_[field - RF_DRIVING_MINUTES]; }
-
-private:
-    std::array<std::optional<double>, RF_MARK - RF_DRIVING_MINUTES + 1> figures_;
+    explicit RowFigures(const RecordRow& row);
 };
 
 /// Visits what the totals take of the rows of a print table, in its order. The totals are given it rather than read

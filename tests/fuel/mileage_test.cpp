@@ -178,6 +178,34 @@ TEST_F(MonthSheet, LitresShowGroupedWithoutTrailingZerosAndCentred)
     EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
+// Grouped digits are no amount of litres: the sums leave them out, and the sheets write them as the text they are, so
+// that the numbers above the total add up to it.
+TEST_F(MonthSheet, ExportsLitresThatAreNoNumberAsTheirText)
+{
+    database.update("D_D1", {{"D_F1", "00010501240502"}, {"D_F30", "1,234"}});
+    click(window, "SSCommand4");
+    click(window, "Cmd_Save");
+    const XlsxSheet book = exported();
+    EXPECT_EQ(book.type("C7") + ' ' + book.value("C7"), "text 1,234");
+    EXPECT_THAT(book.row(11), ElementsAre("Total", "827.4", "60", "10.2"));
+    for (const QString column : {"B", "C", "D"}) {
+        double sum = 0;
+        for (int row = 5; row <= 9; ++row)
+            if (book.type(column + QString::number(row)) == "number")
+                sum += book.value(column + QString::number(row)).toDouble();
+        EXPECT_NEAR(sum, book.value(column + "11").toDouble(), 1e-9) << column.toStdString();
+    }
+
+    auto& search = open<Frm_fuel_search>();
+    type(search, "TDBDate1", "05012024");
+    type(search, "TDBDate2", "05312024");
+    click(search, "SSCommand1");
+    click(search, "Command2");
+    const XlsxSheet listed = exported();
+    EXPECT_THAT(listed.row(6), ElementsAre("3", "0001", "2024-05-02", "123.4", "1,234"));
+    EXPECT_EQ(listed.type("E6"), "text");
+}
+
 TEST_F(MonthSheet, ADayThatCrossesAMonthsEndIsListedTotalledAndSavedInTheMonthItStarts)
 {
     const char* const cases[][2] = {{"04", "24-04-30"}, {"05", "24-05-31"}};

@@ -47,7 +47,7 @@ TEST(DayRecordRow, HasTheRealLengthAndNoNegativeStop)
                             .EndDay = c.end_day,
                             .EndTime = c.end,
                             .Sec_Data = hex_pairs(moving_in({{480, 539}}))};
-        const PrintRow row = CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {}).value();
+        const PrintRow row = CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {}).value().texts;
         const QStringList minutes{row.text(RF_DRIVING_MINUTES), row.text(RF_STOPPED_MINUTES),
                                   row.text(RF_TOTAL_MINUTES)};
         EXPECT_EQ(minutes.join(' '), c.driving_stopped_total) << c.start << " to " << c.end;
@@ -72,10 +72,11 @@ TEST(DayRecordRow, ReadsItsTimesByTheDaysReadingOfThem)
                             .EndDay = "240229",
                             .EndTime = c.end,
                             .Sec_Data = hex_pairs(moving_in({{0, 59}}))};
-        const std::optional<PrintRow> row = CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {});
+        const std::optional<RecordRow> row = CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {});
         ASSERT_EQ(row.has_value(), c.stamps_and_total != nullptr) << c.start << " to " << c.end;
         if (row)
-            EXPECT_EQ(row->day + ' ' + row->text(RF_END) + ' ' + row->text(RF_TOTAL_MINUTES), c.stamps_and_total);
+            EXPECT_EQ(row->texts.day + ' ' + row->texts.text(RF_END) + ' ' + row->texts.text(RF_TOTAL_MINUTES),
+                      c.stamps_and_total);
         else
             EXPECT_STREQ(unread_field(day).value().reading, "no time");
     }
@@ -93,7 +94,7 @@ TEST(DayRecordRow, ReadsAPairCutByALetterOrABlankByItsDigit)
                             .EndDay = "240229",
                             .EndTime = "0859",
                             .Sec_Data = QString("00").repeated(480) + c.pair.repeated(60)};
-        const PrintRow row = CAL_RECORD_DATA(day, {.own_limit = "10"}, {ST_CAR_DAY}, {}).value();
+        const PrintRow row = CAL_RECORD_DATA(day, {.own_limit = "10"}, {ST_CAR_DAY}, {}).value().texts;
         EXPECT_EQ(row.text(RF_DRIVING_MINUTES) + ' ' + row.text(RF_OVER_SPEED_MINUTES), c.driving_over_speed) << c.pair;
     }
 }
@@ -101,7 +102,7 @@ TEST(DayRecordRow, ReadsAPairCutByALetterOrABlankByItsDigit)
 TEST(DayRecordRow, ShowsADistanceBeyondThirtyTwoBitsAsItIs)
 {
     const DayRecord day{.StartDay = "240229", .Distance = "12345678901"};
-    EXPECT_EQ(CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {}).value().text(RF_KM), "1234567890.1");
+    EXPECT_EQ(CAL_RECORD_DATA(day, {}, {ST_CAR_DAY}, {}).value().texts.text(RF_KM), "1234567890.1");
 }
 
 } // namespace

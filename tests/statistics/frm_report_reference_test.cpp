@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+#include <map>
+
 namespace fenro {
 namespace {
 
@@ -123,6 +126,55 @@ struct StatisticsWindow : ProgramTest {
 QString line(const XlsxSheet& sheet, int row)
 {
     return sheet.row(row).join('|');
+}
+
+/// What a sheet's cell adds to a sum: a number, or a duration in minutes; nothing for a text or an empty cell.
+std::optional<double> sheet_figure(const XlsxSheet& sheet, const QString& cell)
+{
+    const QString value = sheet.value(cell);
+    if (sheet.type(cell) == "number")
+        return value.toDouble();
+    if (sheet.type(cell) == "duration")
+        return value.section(':', 0, 0).toInt() * 60 + value.section(':', 1).toInt();
+    return std::nullopt;
+}
+
+/// The number cells of a figure's column: their sum and how many there are.
+struct ColumnSum {
+    double sum = 0;
+    int numbers = 0;
+};
+
+/// The columns of `count` figures from `first` on. In each, the number cells of the lines, from `first_row` up to the
+/// sum row, add up to the sum row, and the mean row below it is their sum over the lines that hold one, minutes in
+/// whole minutes; both are empty where no line holds a number.
+std::vector<ColumnSum> expect_columns_add_up(const XlsxSheet& sheet, char first, int count, int first_row)
+{
+    const int sum_row = sheet.last_row() - 1;
+    std::vector<ColumnSum> columns;
+    for (char column = first; column < first + count; ++column) {
+        const QString letter(column);
+        ColumnSum& cells = columns.emplace_back();
+        for (int row = first_row; row < sum_row; ++row) {
+            if (const std::optional<double> figure = sheet_figure(sheet, letter + QString::number(row))) {
+                cells.sum += *figure;
+                ++cells.numbers;
+            }
+        }
+        const std::optional<double> sum = sheet_figure(sheet, letter + QString::number(sum_row));
+        const std::optional<double> mean = sheet_figure(sheet, letter + QString::number(sum_row + 1));
+        if (cells.numbers == 0) {
+            EXPECT_EQ(sum, std::nullopt) << letter.toStdString();
+            EXPECT_EQ(mean, std::nullopt) << letter.toStdString();
+            continue;
+        }
+        const double expected_mean = cells.sum / cells.numbers;
+        EXPECT_NEAR(sum.value_or(-1), cells.sum, 1e-6) << letter.toStdString();
+        EXPECT_NEAR(mean.value_or(-1),
+                    sheet.type(letter + "6") == "duration" ? std::nearbyint(expected_mean) : expected_mean, 1e-6)
+            << letter.toStdString();
+    }
+    return columns;
 }
 
 TEST_F(StatisticsWindow, SetsItselfUpForEachReport)
@@ -612,6 +664,98 @@ TEST_F(StatisticsWindow, ShowsEachCarsOwnFuelMileageOrNone)
     const XlsxSheet total_sheet = workbook();
     EXPECT_THAT((QStringList{total_sheet.value("K5"), total_sheet.value("B7"), total_sheet.value("K7")}),
                 ElementsAre("1234.5", "0003", ""));
+}
+
+// The sums, the means and the number cells all take a row's figures as its day gave them. A rate that the register
+// holds as no number is written as the text it is stored as, and counts in no sum, as the preview shows it.
+TEST_F(StatisticsWindow, EachSheetsColumnsAddUpToTheirOwnSums)
+{
+    database.execute("INSERT INTO S_D1 (D_F1, D_F2, D_F6, D_F10) VALUES ('0003', 'B-3', '', '1,234')");
+    add_day("00010011090301", 30, {{"D_F8", "1234"}, {"D_F10", "2"}});
+    add_day("00030011090302", 45, {{"D_F8", "567"}, {"D_F11", "1"}});
+    add_day("00010011090303", 10, {{"D_F8", "89"}, {"D_F5", "0700"}});
+    add_day("00030011090304", 75, {{"D_F12", "3"}});
+    add_day("00030012090305", 20, {{"D_F8", "55"}, {"D_F10", "4"}});
+
+    // Kim's and Lee's days, and the days of each car and driver.
+    std::map<QString, std::vector<ColumnSum>> by_driver, by_car;
+    for (const QString driver : {"0011", "0012"}) {
+        open_for(ST_DRIVER_DAY);
+        type(*window, "tdbtxt2", driver);
+        if (driver == "0011") {
+            preview();
+            screenshot(*app.windows().active(), "statistics_driver_day_rate_as_stored");
+            EXPECT_THAT(previewed_column("km_per_litre"),
+                        ElementsAre("3.45", "3.45", "1,234", "1,234", "6.90", "3.45"));
+            type(*window, "tdbtxt2", driver);
+        }
+        const XlsxSheet sheet = workbook();
+        by_driver[driver] = expect_columns_add_up(sheet, 'E', 11, 6);
+        if (driver == "0011") {
+            EXPECT_THAT((QStringList{sheet.type("I7"), sheet.type("I8"), sheet.value("I8"), sheet.value("I10"),
+                                     sheet.value("I11")}),
+                        ElementsAre("number", "text", "1,234", "6.9", "3.45"));
+        }
+    }
+    for (const auto& [car, driver] :
+         {std::pair("0001", "0011"), std::pair("0003", "0011"), std::pair("0003", "0012")}) {
+        open_for(ST_CAR_DAY);
+        int pair = 0;
+        while (grid().row_texts(pair).mid(0, 2) != QStringList{car, driver})
+            ++pair;
+        const XlsxSheet sheet = workbook(pair);
+        const std::vector<ColumnSum> columns = expect_columns_add_up(sheet, 'F', 11, 6);
+        std::vector<ColumnSum>& sums = by_car.try_emplace(car, columns.size()).first->second;
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            sums[column].sum += columns[column].sum;
+            sums[column].numbers += columns[column].numbers;
+        }
+    }
+    ASSERT_EQ(by_car["0003"][4].numbers, 0) << "no line of car 0003 holds a fuel mileage";
+
+    // A total line holds the sums of the days, and the mean of one figure; the line below it the means.
+    const auto expect_totals = [](const XlsxSheet& sheet, int row, char first, const std::vector<ColumnSum>& days,
+                                  std::size_t averaged_only) {
+        for (std::size_t column = 0; column < days.size(); ++column) {
+            const QString letter(QChar(first + static_cast<int>(column)));
+            const std::optional<double> total = sheet_figure(sheet, letter + QString::number(row));
+            const std::optional<double> mean = sheet_figure(sheet, letter + QString::number(row + 1));
+            const ColumnSum& cells = days[column];
+            const std::optional<double> expected_mean =
+                cells.numbers == 0 ? std::nullopt : std::optional(cells.sum / cells.numbers);
+            const bool in_minutes = column < 3;
+            const auto near = [](std::optional<double> value, std::optional<double> expected) {
+                return value.has_value() == expected.has_value() && (!value || std::abs(*value - *expected) < 1e-6);
+            };
+            if (column == averaged_only) {
+                EXPECT_TRUE(near(total, expected_mean)) << letter.toStdString() << row;
+                EXPECT_EQ(mean, std::nullopt) << letter.toStdString() << row;
+                continue;
+            }
+            EXPECT_TRUE(near(total, cells.numbers == 0 ? std::nullopt : std::optional(cells.sum)))
+                << letter.toStdString() << row;
+            EXPECT_TRUE(
+                near(mean, in_minutes && expected_mean ? std::optional(std::nearbyint(*expected_mean)) : expected_mean))
+                << letter.toStdString() << row;
+        }
+    };
+    open_for(ST_DRIVER_TOTAL);
+    const XlsxSheet drivers = workbook();
+    EXPECT_THAT((QStringList{drivers.value("A6"), drivers.value("A8")}), ElementsAre("0011", "0012"));
+    expect_totals(drivers, 6, 'F', by_driver["0011"], 10);
+    expect_totals(drivers, 8, 'F', by_driver["0012"], 10);
+    EXPECT_THAT((QStringList{drivers.value("J6"), drivers.value("J7"), drivers.type("J8")}),
+                ElementsAre("6.9", "3.45", "empty"));
+
+    open_for(ST_CAR_TOTAL);
+    const XlsxSheet cars = workbook();
+    EXPECT_THAT((QStringList{cars.value("B5"), cars.value("B7")}), ElementsAre("0001", "0003"));
+    for (auto& [car, days] : by_car)
+        days.pop_back(); // the sheet of the cars' totals has no mark
+    expect_totals(cars, 5, 'G', by_car["0001"], 4);
+    expect_totals(cars, 7, 'G', by_car["0003"], 4);
+    EXPECT_THAT((QStringList{cars.value("K5"), cars.type("K7")}), ElementsAre("3.45", "empty"));
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(StatisticsWindow, AFuelMileageIsANumberAlikeInTheRowThePreviewAndTheSheet)

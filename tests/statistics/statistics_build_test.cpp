@@ -1,4 +1,5 @@
 #include "analysis/print_table.h"
+#include "common/numbers.h"
 #include "platform/failure.h"
 #include "statistics/statistics_build.h"
 #include "statistics/statistics_sheets.h"
@@ -53,30 +54,42 @@ struct StatisticsBuild : ProgramTest {
                 database, request, app.Obj_Config, [] {}, rows));
 
         Built built{database.rows("SELECT * FROM D_D5 ORDER BY rowid"), log.take()};
-        // What the totals take of the rows once they are stored, read back from the print table.
-        const TotalRows stored = [&](const std::function<void(const RowFigures&)>& visit) {
-            for (const PrintRow& row : read_print_table(database))
-                visit(RowFigures(row));
+        // The rows that the tables take are those of the print table, in its order, with the figures that it shows.
+        const auto row_text = [](const QString& car, const QString& driver, const QString& end, const QString& minutes,
+                                 const QString& km) {
+            return QStringList{car, driver, end, minutes, km}.join(' ');
         };
+        const auto figures_text = [&](const QString& car, const QString& driver, const QString& end,
+                                      const RecordFigures& figures) {
+            return row_text(car, driver, end, QString::number(figures.total_minutes),
+                            number_text(figures.tenths_km / 10.0));
+        };
+        QStringList stored, kept;
+        for (const PrintRow& row : read_print_table(database))
+            stored << row_text(row.car, row.driver, row.text(RF_END), row.text(RF_TOTAL_MINUTES), row.text(RF_KM));
+        rows->totals()(
+            [&](const RowFigures& row) { kept << figures_text(row.car, row.driver, row.dated_end, row.figures); });
+        for (const auto& [row, figures] : rows->days())
+            kept << figures_text(row.car, row.driver, row.text(RF_END), figures);
+        EXPECT_EQ(kept, stored) << kind;
+
         StatisticsTable table;
         Workbook (*sheet)(const ReportScope&, const StatisticsTable&) = nullptr;
         switch (kind) {
         case ST_DRIVER_TOTAL:
             table = driver_total_table(database, rows->totals(), std::nullopt);
-            EXPECT_EQ(table.data.rows, driver_total_table(database, stored, std::nullopt).data.rows);
             sheet = Excel_Driver_Total;
             break;
         case ST_CAR_TOTAL:
             table = car_total_table(rows->totals());
-            EXPECT_EQ(table.data.rows, car_total_table(stored).data.rows);
             sheet = Excel_Car_Total;
             break;
         case ST_DRIVER_DAY:
-            table = driver_day_table(read_print_table(database));
+            table = driver_day_table(rows->days());
             sheet = Excel_Driver_Day;
             break;
         default:
-            table = car_day_table(read_print_table(database));
+            table = car_day_table(rows->days());
             sheet = Excel_Car_Day;
         }
         built.lines = table.data.rows;
