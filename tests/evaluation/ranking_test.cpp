@@ -2,12 +2,14 @@
 #include "evaluation/frm_car_condition.h"
 #include "evaluation_test.h"
 #include "platform/text.h"
+#include "platform/widgets/progress.h"
 #include "support/xlsx.h"
 #include "texts/evaluation.h"
 #include "texts/standard.h"
 #include "views/frm_daystatus.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace fenro {
 namespace {
@@ -119,8 +121,12 @@ TEST_F(MonthlyRanking, RescoresOnlyTheMonthsDaysOfTheRouteThatHaveSpeeds)
     click(window, "SSCommand1");
     EXPECT_EQ(score_of("00010011240331"), "2/1000");
 
+    // The windows are kept painted meanwhile.
     click(window, "Check1");
+    std::optional<bool> was_busy;
+    QTimer::singleShot(0, &window, [&] { was_busy = Busy::active(); });
     click(window, "SSCommand1");
+    EXPECT_EQ(was_busy, true);
     EXPECT_EQ(score_of("00010011240331"), "20/966");
     EXPECT_EQ(score_of("00010012240301"), "3/948");
     EXPECT_EQ(score_of("00010011240401"), "99/0");
