@@ -128,6 +128,7 @@ void score_stretches(Database& database, std::vector<Stretch>& stretches, const 
 int rescore(Database& database, const Criteria& criteria, const Choice& choice, int workers,
             const std::function<void()>& working, std::source_location run = std::source_location::current())
 {
+    expect_no_open_transaction(database, "re-scoring");
     Transaction transaction(database);
     std::vector<Stretch> stretches = stretches_of(database, choice);
     score_stretches(database, stretches, choice, criteria, workers, working);

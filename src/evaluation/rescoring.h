@@ -7,7 +7,8 @@
 #include <functional>
 
 // Bringing the stored over-speed minutes and marks in line with the criteria. A run is one transaction, so a failure
-// never leaves days side by side that were scored by different rules. A day with per-minute speeds is counted against
+// never leaves days side by side that were scored by different rules, and the outermost of its connection: started
+// inside an open transaction, it throws a Failure and scores nothing. A day with per-minute speeds is counted against
 // the limit of its car; when that is not known the run throws UnknownSpeedLimit and nothing is re-scored.
 //
 // The figures of a day do not depend on another's, so `workers` threads work them out, each reading stretches of days

@@ -399,6 +399,11 @@ bool Database::is_sound()
     }
 }
 
+bool Database::in_transaction() const
+{
+    return connection_->open_transactions > 0 || connection_->in_transaction();
+}
+
 Transaction::Transaction(Database& database)
     : database_(database), outermost_(database.connection_->open_transactions == 0)
 {
