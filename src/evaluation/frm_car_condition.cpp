@@ -65,9 +65,11 @@ void frm_CarCondition::SSCommand1_Click()
     if (const auto message = refusal())
         return app_.dialogs().say(*message);
 
-    const Busy busy;
+    Busy busy;
     const RankingQuery query = chosen_query();
-    const auto rescore = [&] { rescore_month(app_.database(), app_.criteria(), query.month, query.route); };
+    const auto rescore = [&] {
+        rescore_month(app_.database(), app_.criteria(), query.month, query.route, busy.pumper());
+    };
     if (rescore_->isChecked() &&
         !app_.attempt_only<UnknownSpeedLimit>(unnumbered_location, rescore, Text::NothingRescored))
         return;

@@ -123,13 +123,15 @@ void score_stretches(Database& database, std::vector<Stretch>& stretches, const 
 
 /// Scores the chosen days side by side, and then stores their figures in their order: all or nothing. Gives the
 /// number of days. The figures are stored once the workers are done, so that the pages written may go into the file
-/// before the commit, whatever their number.
+/// before the commit, whatever their number. `working` is called now and then while the workers go on, and after each
+/// day.
 int rescore(Database& database, const Criteria& criteria, const Choice& choice, int workers,
-            const std::function<void()>& after_each_day, std::source_location run = std::source_location::current())
+            const std::function<void()>& working, std::source_location run = std::source_location::current())
 {
+    expect_no_open_transaction(database, "re-scoring");
     Transaction transaction(database);
     std::vector<Stretch> stretches = stretches_of(database, choice);
-    score_stretches(database, stretches, choice, criteria, workers, after_each_day);
+    score_stretches(database, stretches, choice, criteria, workers, working);
 
     int count = 0;
     RepeatedStatement update = database.repeated("UPDATE D_D1 SET D_F15 = ?, D_F16 = ? WHERE rowid = ?");
@@ -147,8 +149,8 @@ int rescore(Database& database, const Criteria& criteria, const Choice& choice, 
                 update.run();
             }
             ++count;
-            if (after_each_day)
-                after_each_day();
+            if (working)
+                working();
         }
     }
     transaction.commit();
@@ -162,14 +164,15 @@ int rescore_days(Database& database, const Criteria& criteria, const std::functi
     return rescore(database, criteria, {.distance_of_unmarked_from_minutes = true}, workers, after_each_day);
 }
 
-void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route, int workers)
+void rescore_month(Database& database, const Criteria& criteria, const Month& month, const QString& route,
+                   const std::function<void()>& working, int workers)
 {
     // Within a stretch the row numbers pick the days, and the date and the route pass over the others.
     const QString month_and_route = "substr(day.D_F1,-6) BETWEEN ? AND ? AND " + car_on_route(key_car);
     const Choice choice{.condition = "AND +" + month_and_route + " AND minutes.D_F5 <> ''",
                         .values = {month.first_day(), month.last_day(), route},
                         .rows = "SELECT rowid FROM D_D1 AS day WHERE " + month_and_route};
-    rescore(database, criteria, choice, workers, {});
+    rescore(database, criteria, choice, workers, working);
 }
 
 } // namespace fenro

@@ -287,19 +287,13 @@ int Database::execute(const QString& sql, const SqlValues& values)
         // The kept statement points into the values while it runs, and into nothing once they are gone: it is reset
         // and its values unbound, whether the run succeeds or not.
         const auto statement = connection_->compile(sql);
-        const auto let_go = [&] {
+        const auto let_go = qScopeGuard([&] {
             statement->tryReset();
             statement->clearBindings();
-        };
-        try {
-            bind_values(*statement, sql, values, false);
-            while (statement->executeStep()) {
-            }
-        } catch (...) {
-            let_go();
-            throw;
+        });
+        bind_values(*statement, sql, values, false);
+        while (statement->executeStep()) {
         }
-        let_go();
         return connection_->sqlite.getChanges();
     });
 }
@@ -403,6 +397,11 @@ bool Database::is_sound()
     } catch (const Failure&) {
         return false;
     }
+}
+
+bool Database::in_transaction() const
+{
+    return connection_->open_transactions > 0 || connection_->in_transaction();
 }
 
 Transaction::Transaction(Database& database)

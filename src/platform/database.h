@@ -173,6 +173,9 @@ public:
     /// Whether the file passes SQLite's integrity check, which reads all of it.
     bool is_sound();
 
+    /// Whether a transaction of this connection is open, of the program's or begun by a statement.
+    bool in_transaction() const;
+
 private:
     friend class Transaction;
     friend class RepeatedStatement;

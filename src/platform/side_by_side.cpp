@@ -1,5 +1,7 @@
 #include "platform/side_by_side.h"
 
+#include "platform/failure.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -9,6 +11,12 @@ namespace fenro {
 int side_by_side_workers()
 {
     return std::min(QThread::idealThreadCount(), 12);
+}
+
+void expect_no_open_transaction(const Database& database, const QString& work)
+{
+    if (database.in_transaction())
+        throw Failure(work + ": cannot start inside an open transaction, since its readers see only what is committed");
 }
 
 SideBySideReads::SideBySideReads(const QString& path, std::size_t count, int workers, Work work)

@@ -19,6 +19,11 @@ namespace fenro {
 /// As many threads as the machine has cores, and at most 12, which would take more memory than they save time.
 int side_by_side_workers();
 
+/// Refuses, with a Failure that names `work`, to start work that reads side by side inside an open transaction of
+/// `database`. Its readers would see none of what that transaction has written, so its own transaction must be the
+/// outermost.
+void expect_no_open_transaction(const Database& database, const QString& work);
+
 /// Works pieces 0 to count - 1 out on up to `workers` threads, each reading on a read-only connection of its own to
 /// the database file, which sees only what is committed. The pieces are handed out in their order, so that the caller
 /// may take each one as soon as it is done. A piece keeps what ended it: its own failure, or the failure to open the

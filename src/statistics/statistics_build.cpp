@@ -375,6 +375,7 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
 bool rebuild_statistics_table(Database& database, const StatisticsRequest& request, const Cls_Config& config,
                               const std::function<void()>& working, std::optional<RecordRows>& rows, int workers)
 {
+    expect_no_open_transaction(database, "statistics");
     // Were the print table's pages written into the file before the commit, the workers could not read. Once they are
     // done the pages may go, and a failure to let them is the build's: the transaction then undoes it all.
     const auto spill = [&](bool on) {

@@ -62,7 +62,8 @@ void Tmp_DB_Save(Database& database, const StatisticsRequest& request, const Cls
 
 /// Empties the print table and fills it for the request, as one transaction, with the day rows stored as they are
 /// worked out, which `rows` then holds for the totals. The print table comes out the same whatever the number of
-/// `workers`. False when the table is left without a row.
+/// `workers`. False when the table is left without a row. The transaction is its connection's outermost: inside an
+/// open one this throws a Failure and changes nothing.
 bool rebuild_statistics_table(Database& database, const StatisticsRequest& request, const Cls_Config& config,
                               const std::function<void()>& working, std::optional<RecordRows>& rows,
                               int workers = side_by_side_workers());

@@ -231,11 +231,11 @@ TEST_F(Rescoring, StoresTheSameFiguresWhateverTheNumberOfWorkers)
 
     const Month month{"2024/03"};
     unscored();
-    rescore_month(database, criteria, month, all_routes, 1);
+    rescore_month(database, criteria, month, all_routes, {}, 1);
     const auto month_alone = scores();
     for (const int workers : {3, 16}) {
         unscored();
-        rescore_month(database, criteria, month, all_routes, workers);
+        rescore_month(database, criteria, month, all_routes, {}, workers);
         EXPECT_TRUE(scores() == month_alone) << workers;
     }
 
@@ -247,7 +247,7 @@ TEST_F(Rescoring, StoresTheSameFiguresWhateverTheNumberOfWorkers)
     criteria.standard_speed = std::nullopt;
     for (const int workers : {1, 5}) {
         EXPECT_THROW(rescore_days(database, criteria, {}, workers), UnknownSpeedLimit) << workers;
-        EXPECT_THROW(rescore_month(database, criteria, month, all_routes, workers), UnknownSpeedLimit) << workers;
+        EXPECT_THROW(rescore_month(database, criteria, month, all_routes, {}, workers), UnknownSpeedLimit) << workers;
         EXPECT_TRUE(scores() == before) << workers;
     }
 }

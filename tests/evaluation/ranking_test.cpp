@@ -1,13 +1,17 @@
 #include "common/digit_texts.h"
 #include "evaluation/frm_car_condition.h"
+#include "evaluation/frm_register_average.h"
 #include "evaluation_test.h"
 #include "platform/text.h"
+#include "platform/widgets/progress.h"
 #include "support/xlsx.h"
 #include "texts/evaluation.h"
+#include "texts/platform.h"
 #include "texts/standard.h"
 #include "views/frm_daystatus.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace fenro {
 namespace {
@@ -119,13 +123,37 @@ TEST_F(MonthlyRanking, RescoresOnlyTheMonthsDaysOfTheRouteThatHaveSpeeds)
     click(window, "SSCommand1");
     EXPECT_EQ(score_of("00010011240331"), "2/1000");
 
+    // The windows are kept painted meanwhile.
     click(window, "Check1");
+    std::optional<bool> was_busy;
+    QTimer::singleShot(0, &window, [&] { was_busy = Busy::active(); });
     click(window, "SSCommand1");
+    EXPECT_EQ(was_busy, true);
     EXPECT_EQ(score_of("00010011240331"), "20/966");
     EXPECT_EQ(score_of("00010012240301"), "3/948");
     EXPECT_EQ(score_of("00010011240401"), "99/0");
     EXPECT_EQ(score_of("00020011240302"), "10/045");
     EXPECT_EQ(grid(window).text(0, 7), "957");
+}
+
+// Their workers read only what is committed, so inside a transaction they would pass over the speeds written in it.
+TEST_F(MonthlyRanking, NeitherRescoringStartsInsideAnOpenTransaction)
+{
+    auto& window = open_on_march();
+    click(window, "Check1");
+    const Transaction unfinished(database);
+    add_speeds("00010011240331", QString("64").repeated(20));
+    LoggedWarnings log;
+    click(window, "SSCommand1");
+    click(open<frmRegister_Average>(), "Command3");
+
+    const QString refusal =
+        "re-scoring: cannot start inside an open transaction, since its readers see only what is committed";
+    EXPECT_THAT(messages(),
+                ElementsAre(Text::NotCompleted.str() + '\n' + refusal, Text::NotCompleted.str() + '\n' + refusal));
+    EXPECT_EQ(log.take().filter(refusal).size(), 2);
+    EXPECT_THAT(lines_of(window), IsEmpty());
+    EXPECT_EQ(score_of("00010011240331"), "2/1000");
 }
 
 TEST_F(MonthlyRanking, ARankLeadsToItsDays)

@@ -44,23 +44,38 @@ Records pages_of(const QByteArray& file)
 }
 
 struct MutatedInput : ProgramTest {
-    /// `feed` makes an input and hands it to the reader. A refusal is a Failure; any other exception is a fault.
+    /// `feed` makes an input and hands it to the reader. A refusal is a Failure; any other exception is a fault. What
+    /// an input stores is committed, since the re-scoring reads only that, and every input starts from a copy of the
+    /// database as it was before the first.
     void try_inputs(const std::function<void(Mutator&)>& feed)
     {
         const int first = qEnvironmentVariableIntValue("FENRO_FUZZ_FIRST");
         const int runs = qEnvironmentVariable("FENRO_FUZZ_RUNS", QString::number(usual_runs)).toInt();
+        database.execute("VACUUM INTO ?", {fresh});
+        database.execute("ATTACH ? AS fresh", {fresh});
         int taken = 0;
         for (int number = first; number < first + runs && !HasFailure(); ++number) {
             SCOPED_TRACE("input " + std::to_string(number));
             Mutator mutator(number);
-            const Transaction undone_afterwards(database);
+            start_afresh();
             EXPECT_NO_THROW(taken += is_taken([&] { feed(mutator); }));
         }
-        std::cout << taken << " of " << runs << " inputs were taken\n";
+        std::cout << taken << " of " << runs << " inputs were taken, and " << rescored << " of their days re-scored\n";
         if (runs >= usual_runs) {
             EXPECT_GT(taken, runs / 20) << "the damage hardly gets past the first check";
             EXPECT_LT(taken, runs) << "the damage does not reach the reader";
         }
+    }
+
+    /// Brings every table back to the copy, as one transaction.
+    void start_afresh()
+    {
+        Transaction transaction(database);
+        for (const QString& table : database.column("SELECT name FROM fresh.sqlite_schema WHERE type = 'table'")) {
+            database.execute("DELETE FROM main." + table);
+            database.execute("INSERT INTO main." + table + " SELECT * FROM fresh." + table);
+        }
+        transaction.commit();
     }
 
     bool is_taken(const std::function<void()>& read)
@@ -79,7 +94,8 @@ struct MutatedInput : ProgramTest {
     /// Whatever was taken must do for the rest of the program.
     void use_stored_days()
     {
-        for (const QString& key : database.column("SELECT D_F1 FROM D_D1")) {
+        const QStringList keys = database.column("SELECT D_F1 FROM D_D1");
+        for (const QString& key : keys) {
             const DayRecord day = load_day(database, DayKey::from_text(key), app.Obj_Config);
             sudden_events(day.braking_records + day.acceleration_records);
             braking_traces(day.Brack_Buffer_Data, day.Brack_Time_Data);
@@ -88,7 +104,9 @@ struct MutatedInput : ProgramTest {
             minute_metres(day.Sec_Distance_Data);
             evaluation_mark(day.figures(day.OverSpeed_Count), app.criteria());
         }
-        rescore_days(database, app.criteria());
+        const int days = rescore_days(database, app.criteria());
+        EXPECT_EQ(days, keys.size()) << "the re-scoring did not see every stored day";
+        rescored += days;
     }
 
     QString file_of(const QByteArray& content)
@@ -107,6 +125,8 @@ struct MutatedInput : ProgramTest {
     }
 
     const QString input = scratch.filePath("input");
+    const QString fresh = scratch.filePath("fresh");
+    int rescored = 0;
 };
 
 /// Damages the bytes that the hexadecimal text stands for.

@@ -63,12 +63,15 @@ TEST_F(DatabaseTest, TransactionsNestAndUndoWhatIsNotCommitted)
         Transaction outer(database);
         add("kept", true);
         add("undone", false);
+        EXPECT_TRUE(database.in_transaction());
         outer.commit();
     }
+    EXPECT_FALSE(database.in_transaction());
     {
         const Transaction outer(database);
         add("undone with the outer one", true);
     }
+    EXPECT_FALSE(database.in_transaction());
     EXPECT_THAT(keys(), ElementsAre("kept"));
 }
 

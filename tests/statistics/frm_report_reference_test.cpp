@@ -422,6 +422,29 @@ TEST_F(StatisticsWindow, NeverShowsAnEarlierOrAHalfBuiltReport)
     EXPECT_EQ(app.windows().active(), window);
 }
 
+// The workers read only what is committed, so inside a transaction they would pass over the days written in it.
+TEST_F(StatisticsWindow, RefusesABuildInsideAnOpenTransaction)
+{
+    add_day("00010011090301");
+    open_for(ST_CAR_TOTAL);
+    preview();
+    previewed_page();
+    const auto last_report = database.rows("SELECT * FROM D_D5 ORDER BY rowid");
+    {
+        const Transaction unfinished(database);
+        add_day("00010011090302");
+        LoggedWarnings log;
+        preview();
+        EXPECT_THAT(messages(), ElementsAre(Text::WrongCarAndDriver.str()));
+        EXPECT_EQ(log.take().filter("statistics: cannot start inside an open transaction").size(), 1);
+        EXPECT_EQ(app.windows().active(), window);
+    }
+    EXPECT_EQ(database.rows("SELECT * FROM D_D5 ORDER BY rowid"), last_report);
+    preview();
+    previewed_page();
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 TEST_F(StatisticsWindow, RunsEventsDuringTheBuildButStaysOpen)
 {
     add_day("00010011090301");
