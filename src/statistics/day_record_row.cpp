@@ -30,6 +30,19 @@ QString fuel_rate_text(const Car& car, const std::optional<double>& rate, Statis
     return !is_total(kind) && rate ? format_number(*rate, "##,##0.00") : car.fuel_rate;
 }
 
+/// The figures that a row shows as whole numbers, by their fields.
+constexpr std::pair<RecordField, int RecordFigures::*> whole_figures[] = {
+    {RF_DRIVING_MINUTES, &RecordFigures::driving_minutes},
+    {RF_STOPPED_MINUTES, &RecordFigures::stopped_minutes},
+    {RF_TOTAL_MINUTES, &RecordFigures::total_minutes},
+    {RF_OVER_SPEED_MINUTES, &RecordFigures::over_speed_minutes},
+    {RF_ACCELERATIONS, &RecordFigures::accelerations},
+    {RF_BRAKINGS, &RecordFigures::brakings},
+    {RF_LONG_OVER_SPEEDS, &RecordFigures::long_over_speeds},
+    {RF_OVER_REVVING, &RecordFigures::over_revving},
+    {RF_MARK, &RecordFigures::mark},
+};
+
 } // namespace
 
 int driving_minutes(const MinuteValues& speeds, int non_drive_minutes)
@@ -66,32 +79,14 @@ std::optional<UnreadField> unread_field(const DayRecord& day)
 
 std::optional<double> RecordFigures::of(RecordField field) const
 {
-    switch (field) {
-    case RF_DRIVING_MINUTES:
-        return driving_minutes;
-    case RF_STOPPED_MINUTES:
-        return stopped_minutes;
-    case RF_TOTAL_MINUTES:
-        return total_minutes;
-    case RF_KM:
+    if (field == RF_KM)
         return tenths_km / 10.0;
-    case RF_KM_PER_LITRE:
+    if (field == RF_KM_PER_LITRE)
         return km_per_litre;
-    case RF_OVER_SPEED_MINUTES:
-        return over_speed_minutes;
-    case RF_ACCELERATIONS:
-        return accelerations;
-    case RF_BRAKINGS:
-        return brakings;
-    case RF_LONG_OVER_SPEEDS:
-        return long_over_speeds;
-    case RF_OVER_REVVING:
-        return over_revving;
-    case RF_MARK:
-        return mark;
-    default:
-        return std::nullopt;
-    }
+    for (const auto& [whole, figure] : whole_figures)
+        if (whole == field)
+            return this->*figure;
+    return std::nullopt;
 }
 
 std::optional<RecordRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, const StatisticsRequest& request,
@@ -121,22 +116,10 @@ std::optional<RecordRow> CAL_RECORD_DATA(const DayRecord& day, const Car& car, c
                            ? static_cast<int>(request.scope.period.begin.daysTo(request.scope.period.end) + 1)
                            : 0,
     };
-    const std::pair<RecordField, int> counts[] = {
-        {RF_DRIVING_MINUTES, figures.driving_minutes},
-        {RF_STOPPED_MINUTES, figures.stopped_minutes},
-        {RF_TOTAL_MINUTES, figures.total_minutes},
-        {RF_OVER_SPEED_MINUTES, figures.over_speed_minutes},
-        {RF_ACCELERATIONS, figures.accelerations},
-        {RF_BRAKINGS, figures.brakings},
-        {RF_LONG_OVER_SPEEDS, figures.long_over_speeds},
-        {RF_OVER_REVVING, figures.over_revving},
-        {RF_MARK, figures.mark},
-    };
-
     PrintRow row{minutes_per_day, day.CarCode, day.DriveCode, stamp(day.StartDay, *start, request.kind)};
     row.set(RF_END, stamp(day.EndDay, *end, request.kind));
-    for (const auto& [field, count] : counts)
-        row.set(field, QString::number(count));
+    for (const auto& [field, figure] : whole_figures)
+        row.set(field, QString::number(figures.*figure));
     row.set(RF_KM, number_text(figures.tenths_km / 10.0));
     row.set(RF_KM_PER_LITRE, fuel_rate_text(car, figures.km_per_litre, request.kind));
     row.set(RF_PACK_SERIAL, day.SysSerialNumber);

@@ -34,6 +34,15 @@ QByteArray random_bytes(qsizetype size)
     return bytes;
 }
 
+/// 1540 m in an hour, most minutes of them under 50 m.
+std::vector<int> hour_of_1540_metres()
+{
+    std::vector<int> metres;
+    for (int i = 0; i < 60; ++i)
+        metres.push_back(std::array{30, 20, 45, 10, 35, 0, 25, 40}[i % 8]);
+    return metres;
+}
+
 struct CardWindow : ProgramTest {
     const QString folder = app.pack_folder();
 
@@ -143,10 +152,7 @@ TEST_F(CardWindow, ACardHourReadAgainIntoAPackDayChangesNothing)
     pack.Distance = "001500";
     pack.Sec_Distance_Data = QString("80").repeated(600) + QString("85").repeated(300) + QString("00").repeated(540);
     save_pack_day(database, pack, app.Obj_Inspection, app.criteria());
-    // 1540 m in the hour, most minutes of them under 50 m.
-    std::vector<int> metres;
-    for (int i = 0; i < 60; ++i)
-        metres.push_back(std::array{30, 20, 45, 10, 35, 0, 25, 40}[i % 8]);
+    const std::vector<int> metres = hour_of_1540_metres();
     CardImage card("000105", "000205");
     card.add_hour("24032020", std::vector(60, 30), {}, metres);
 
@@ -198,9 +204,7 @@ TEST_F(CardWindow, APackDayWithoutMinutesKeepsItsDistanceAndTheCardsHoursComeOnT
     ASSERT_THAT(booked(), ElementsAre("6491", "6350.9"));
 
     // Hours 7, 8 and 20 of 1500 m, 2750 m and 1540 m: 1.5, 2.8 and 1.5 km, each hour rounded by itself.
-    std::vector<int> evening;
-    for (int i = 0; i < 60; ++i)
-        evening.push_back(std::array{30, 20, 45, 10, 35, 0, 25, 40}[i % 8]);
+    const std::vector<int> evening = hour_of_1540_metres();
     std::vector<int> morning(60, 45);
     std::fill_n(morning.begin(), 10, 50);
     CardImage card("003456", "000301");
